@@ -1,0 +1,37 @@
+# The two entry points are `make run` and `make test`; the rest are their steps.
+BUILD_DIR ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON
+
+.PHONY: run test bootstrap build test-host test-client test-service test-e2e test-desktop bench
+
+run: build
+	scripts/run
+
+test: build test-host test-client test-service test-e2e test-desktop
+
+bootstrap:
+	scripts/bootstrap
+
+# The host build runs the client build and embeds its output; the service is built beside it.
+build: bootstrap
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)
+	npm --prefix dev-service run --silent build
+
+test-host:
+	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+test-client:
+	npm --prefix client test --silent
+
+test-service:
+	npm --prefix dev-service test --silent
+
+test-e2e:
+	npm --prefix tests/e2e test --silent
+
+test-desktop:
+	tests/desktop/run
+
+bench: build
+	bench/run
