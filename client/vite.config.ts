@@ -1,0 +1,34 @@
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import react from '@vitejs/plugin-react';
+import { defineConfig } from 'vitest/config';
+
+const cspScript = fileURLToPath(new URL('../scripts/csp.mjs', import.meta.url));
+
+/** The development content security policy, once the policy script exists; none before. */
+function developmentHeaders(): Record<string, string> {
+  if (!existsSync(cspScript)) return {};
+  const policy = execFileSync(process.execPath, [cspScript, 'development'], { encoding: 'utf8' }).trim();
+  return policy === '' ? {} : { 'Content-Security-Policy': policy };
+}
+
+export default defineConfig(({ command, mode }) => ({
+  plugins: [react()],
+  server: {
+    host: '127.0.0.1',
+    port: 5173,
+    strictPort: true,
+    headers: command === 'serve' && mode !== 'test' ? developmentHeaders() : {},
+  },
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+  },
+  test: {
+    environment: 'jsdom',
+    include: ['**/*.test.{ts,tsx}'],
+    exclude: ['node_modules/**', 'dist/**'],
+    restoreMocks: true,
+  },
+}));
