@@ -1,0 +1,50 @@
+// The built client served by the local clinic service, as a plain web page in Chromium.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, test } from 'node:test';
+import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
+import { startService } from '../lib/service.mjs';
+
+describe('web flavour', () => {
+  let service;
+  let browser;
+
+  before(async () => {
+    service = await startService();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await service?.stop();
+  });
+  beforeEach(() => service.reset());
+
+  test('the start screen loads with no console errors and no policy violations', async () => {
+    const page = await browser.context.newPage();
+    const faults = await watchForFaults(page);
+    const response = await page.goto(`${service.url}/`);
+    assert.equal(response.status(), 200);
+
+    const card = page.getByText('This device', { exact: true });
+    await card.waitFor({ state: 'visible', timeout: 15_000 });
+    await page.getByText('Web app', { exact: true }).waitFor({ state: 'visible' });
+    await page.getByText('Version 0.1.1', { exact: true }).waitFor({ state: 'visible' });
+    await page.waitForLoadState('networkidle');
+    assert.deepEqual(faults, []);
+    await page.close();
+  });
+
+  test('a deep link answers the entry page, which then starts the client', async () => {
+    const entry = await (await fetch(`${service.url}/`)).text();
+    const page = await browser.context.newPage();
+    const faults = await watchForFaults(page);
+    const response = await page.goto(`${service.url}/patients/123`);
+
+    assert.equal(response.status(), 200);
+    assert.match(response.headers()['content-type'], /^text\/html/);
+    assert.equal(await response.text(), entry);
+    await page.locator('#root > *').first().waitFor({ state: 'attached', timeout: 15_000 });
+    await page.waitForLoadState('networkidle');
+    assert.deepEqual(faults, []);
+    await page.close();
+  });
+});
