@@ -1,0 +1,222 @@
+// Measures the desktop host against a bare web view, alternating the two in one run, and prints the ratios.
+// Started by bench/run, which builds the bare web view and provides a display and a session bus.
+import { existsSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { firstScreenWeight, gzipBytes } from './lib/first-screen.mjs';
+import { REQUEST_SCRIPT } from './lib/page-requests.mjs';
+import { endTree, findInTree, treeMemory } from './lib/processes.mjs';
+import { SERVICE_URL, startService } from './lib/service.mjs';
+import { median, percentile, ratio } from './lib/stats.mjs';
+import { startDriver } from './lib/webdriver.mjs';
+
+const root = fileURLToPath(new URL('..', import.meta.url));
+const setting = (name, fallback) => Number(process.env[name] ?? fallback);
+const config = {
+  host: resolve(process.env.CORVANE_DESKTOP_BINARY ?? join(root, 'build/corvane_desktop')),
+  bare: resolve(process.env.BARE_WEBVIEW_BINARY ?? join(root, 'build/bench/bare_webview')),
+  service: join(root, 'dev-service/dist/main.js'),
+  clientDist: join(root, 'client/dist'),
+  starts: setting('BENCH_STARTS', 5),
+  settleMs: setting('BENCH_SETTLE_MS', 3000),
+  sequential: setting('BENCH_SEQUENTIAL', 200),
+  burst: setting('BENCH_BURST', 400),
+  concurrency: setting('BENCH_CONCURRENCY', 8),
+  rounds: setting('BENCH_ROUNDS', 3),
+};
+const FIRST_SCREEN_BUDGET_BYTES = 350_000;
+const PAINT_TIMEOUT_MS = 30_000;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(what, probe) {
+  const deadline = Date.now() + PAINT_TIMEOUT_MS;
+  for (;;) {
+    const value = await probe();
+    if (value !== null && value !== undefined) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(20);
+  }
+}
+
+// The page's first contentful paint, on the page's clock (ms since the epoch).
+const FIRST_CONTENTFUL_PAINT = `
+  const entry = performance.getEntriesByName('first-contentful-paint')[0];
+  return entry ? performance.timeOrigin + entry.startTime : null;`;
+
+const LOADED_SCRIPTS = `
+  return performance.getEntriesByType('resource').map((entry) => entry.name).filter((name) => /\\.m?js([?#]|$)/.test(name));`;
+
+/** One side of the comparison: how to launch it under the driver and how to know its first paint. */
+const subjects = {
+  host: {
+    label: 'Corvane desktop',
+    binary: () => config.host,
+    args: () => ['--automation'],
+    firstPaint: (session) => until('the host page to paint', () => session.execute(FIRST_CONTENTFUL_PAINT)),
+  },
+  bare: {
+    label: 'bare web view',
+    binary: () => config.bare,
+    paintFile: join(tmpdir(), `corvane-bench-paint-${process.pid}`),
+    args() {
+      return ['--automation', '--paint-file', this.paintFile];
+    },
+    firstPaint() {
+      return until('the bare web view to paint', () => {
+        try {
+          return Number(readFileSync(this.paintFile, 'utf8'));
+        } catch {
+          return null;
+        }
+      });
+    },
+  },
+};
+
+async function launch(driver, subject) {
+  if (subject.paintFile) rmSync(subject.paintFile, { force: true });
+  const startedAt = Date.now();
+  const session = await driver.newSession(subject.binary(), subject.args());
+  const binaryName = subject.binary().split('/').pop();
+  const pid = findInTree(driver.pid, binaryName);
+  if (pid === null) throw new Error(`${binaryName} is not among the driver's processes`);
+  return {
+    session,
+    pid,
+    startedAt,
+    async close() {
+      await session.close().catch(() => {});
+      await endTree(pid);
+    },
+  };
+}
+
+/** Exec to first paint and the whole tree's memory once the first screen has settled. */
+async function measureStart(driver, subject) {
+  const run = await launch(driver, subject);
+  try {
+    const paintedAt = await subject.firstPaint(run.session);
+    await sleep(config.settleMs);
+    const memory = treeMemory(run.pid);
+    const scripts = subject === subjects.host ? await run.session.execute(LOADED_SCRIPTS) : [];
+    return { firstPaintMs: paintedAt - run.startedAt, ...memory, scripts };
+  } finally {
+    await run.close();
+  }
+}
+
+async function measureRequests(run, how) {
+  const url = `${SERVICE_URL}/graphql`;
+  const result = await run.session.executeAsync(REQUEST_SCRIPT, [how, url, config.sequential, config.burst, config.concurrency]);
+  if (result.error) throw new Error(`${how} requests failed: ${result.error}`);
+  return result;
+}
+
+const fmt = (value, digits = 1) => (Number.isFinite(value) ? value.toFixed(digits) : 'n/a');
+const row = (cells) => cells.map((cell, i) => (i === 0 ? String(cell).padEnd(46) : String(cell).padStart(12))).join('');
+
+function printHeader(title) {
+  console.log(`\n${title}`);
+  console.log(row(['', 'Corvane', 'bare view', 'ratio', 'budget']));
+}
+
+function runtimeScripts(scriptUrls) {
+  let bytes = 0;
+  let missing = 0;
+  for (const url of new Set(scriptUrls)) {
+    try {
+      bytes += gzipBytes(config.clientDist, new URL(url).pathname);
+    } catch {
+      missing += 1;
+    }
+  }
+  return { count: new Set(scriptUrls).size, bytes, missing };
+}
+
+async function main() {
+  for (const [what, path] of [['host', config.host], ['bare web view', config.bare], ['local clinic service', config.service]]) {
+    if (!existsSync(path)) throw new Error(`the ${what} is not built: ${path} is missing`);
+  }
+  const service = await startService(config.service);
+  const driver = await startDriver();
+  try {
+    console.log(`Corvane benchmarks: ${config.host} against a bare web view on an empty page, alternating, in one run.`);
+    console.log(`Both start under WebKitWebDriver; figures are medians of ${config.starts} starts each after one warm-up pair.`);
+
+    // 1. Start-up and memory.
+    await measureStart(driver, subjects.host);
+    await measureStart(driver, subjects.bare);
+    const starts = { host: [], bare: [] };
+    for (let i = 0; i < config.starts; i += 1) {
+      starts.host.push(await measureStart(driver, subjects.host));
+      starts.bare.push(await measureStart(driver, subjects.bare));
+    }
+    const paint = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.firstPaintMs))]));
+    const pss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.pssKiB)) / 1024]));
+    const rss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.rssKiB)) / 1024]));
+    printHeader('Start-up and memory');
+    console.log(row(['exec to first paint (ms)', fmt(paint.host, 0), fmt(paint.bare, 0), fmt(ratio(paint.host, paint.bare), 2), '<= 1.50']));
+    console.log(row([`process tree PSS ${config.settleMs / 1000} s after it (MiB)`, fmt(pss.host), fmt(pss.bare), fmt(ratio(pss.host, pss.bare), 2), '<= 1.30']));
+    console.log(row(['process tree RSS, same moment (MiB)', fmt(rss.host), fmt(rss.bare), fmt(ratio(rss.host, rss.bare), 2), '']));
+    console.log(`  spread of first paint (ms): Corvane ${starts.host.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}; bare ${starts.bare.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}`);
+    console.log(`  processes: Corvane ${starts.host.at(-1).processes.join(', ')}; bare ${starts.bare.at(-1).processes.join(', ')}`);
+
+    // 2. Requests: the bridge in the host's page against the web view's own fetch in the bare page, by rounds.
+    const host = await launch(driver, subjects.host);
+    const bare = await launch(driver, subjects.bare);
+    const rounds = { bridge: [], fetch: [] };
+    try {
+      await subjects.host.firstPaint(host.session);
+      await subjects.bare.firstPaint(bare.session);
+      for (let i = 0; i < config.rounds; i += 1) {
+        rounds.bridge.push(await measureRequests(host, 'bridge'));
+        rounds.fetch.push(await measureRequests(bare, 'fetch'));
+      }
+    } finally {
+      await host.close();
+      await bare.close();
+    }
+    const summary = (list) => ({
+      mean: median(list.map((r) => r.meanMs)),
+      p50: median(list.flatMap((r) => r.latencies)),
+      p90: percentile(list.flatMap((r) => r.latencies), 0.9),
+      perSecond: median(list.map((r) => r.perSecond)),
+    });
+    const bridge = summary(rounds.bridge);
+    const direct = summary(rounds.fetch);
+    console.log(`\nRequests to ${SERVICE_URL}/graphql: the host bridge (invoke fetch, fetch_send, fetch_read_body) against`);
+    console.log(`the web view's own fetch; ${config.sequential} one at a time, then ${config.burst} with ${config.concurrency} in flight; median of ${config.rounds} rounds.`);
+    console.log(row(['', 'bridge', 'web fetch', 'ratio', 'budget']));
+    console.log(row(['latency, mean of the sequential run (ms)', fmt(bridge.mean, 2), fmt(direct.mean, 2), fmt(ratio(bridge.mean, direct.mean), 2), '<= 1.15']));
+    console.log(row(['latency, median (ms)', fmt(bridge.p50, 2), fmt(direct.p50, 2), fmt(ratio(bridge.p50, direct.p50), 2), '']));
+    console.log(row(['latency, 90th percentile (ms)', fmt(bridge.p90, 2), fmt(direct.p90, 2), fmt(ratio(bridge.p90, direct.p90), 2), '']));
+    console.log(row(['throughput (requests/s)', fmt(bridge.perSecond, 0), fmt(direct.perSecond, 0), fmt(ratio(direct.perSecond, bridge.perSecond), 2), '(web÷bridge)']));
+
+    // 3. The first screen's weight.
+    console.log('\nFirst screen of client/dist (gzip, default level; 1 KB = 1000 bytes)');
+    if (existsSync(join(config.clientDist, 'index.html'))) {
+      const weight = firstScreenWeight(config.clientDist);
+      console.log(row(['declared by index.html: JS + CSS (KB)', fmt(weight.gzipBytes / 1000), '', fmt(weight.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00 of 350 KB']));
+      console.log(row(['  scripts loaded or preloaded, style sheets', `${weight.scripts} + ${weight.styles}`, '', '', '']));
+      const loaded = runtimeScripts(starts.host.at(-1).scripts);
+      if (loaded.count > 0) {
+        console.log(row(['loaded by the host page at its first screen', `${loaded.count} modules`, '', '', '']));
+        console.log(row(['  their JS (KB)', fmt(loaded.bytes / 1000), '', fmt(loaded.bytes / FIRST_SCREEN_BUDGET_BYTES, 2), '']));
+      } else {
+        console.log('  (the host page reported no script resources, so only the declared set is shown)');
+      }
+    } else {
+      console.log(`  ${config.clientDist}/index.html is missing: build the client first`);
+    }
+  } finally {
+    await driver.stop();
+    await service.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(`bench: ${error.message}`);
+  process.exit(1);
+});
