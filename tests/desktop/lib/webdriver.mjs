@@ -1,0 +1,141 @@
+// A minimal W3C WebDriver client over fetch, enough to drive the host through WebKitWebDriver.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+
+const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecb';
+
+export class WebDriverError extends Error {
+  constructor(method, path, status, body) {
+    const detail = body?.value ?? body;
+    super(`WebDriver ${method} ${path} failed (${status}): ${detail?.error ?? ''} ${detail?.message ?? JSON.stringify(detail)}`);
+    this.error = detail?.error;
+  }
+}
+
+export function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.unref();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The driver process and its HTTP endpoint.
+export class Driver {
+  static async start(binary = '/usr/bin/WebKitWebDriver') {
+    const port = await freePort();
+    const child = spawn(binary, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'pipe'] });
+    let stderr = '';
+    child.stderr.on('data', (chunk) => { stderr += chunk; });
+    const driver = new Driver(child, `http://127.0.0.1:${port}`, () => stderr);
+    for (let attempt = 0; attempt < 200; attempt += 1) {
+      if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited (${child.exitCode}): ${stderr}`);
+      try {
+        const status = await driver.request('GET', '/status');
+        if (status?.ready !== false) return driver;
+      } catch {
+        // not listening yet
+      }
+      await sleep(50);
+    }
+    child.kill();
+    throw new Error(`WebKitWebDriver did not answer on port ${port}: ${stderr}`);
+  }
+
+  constructor(child, base, stderr) {
+    this.child = child;
+    this.base = base;
+    this.stderr = stderr;
+  }
+
+  async request(method, path, body) {
+    const response = await fetch(this.base + path, {
+      method,
+      headers: body === undefined ? {} : { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const text = await response.text();
+    let parsed;
+    try {
+      parsed = text ? JSON.parse(text) : {};
+    } catch {
+      parsed = { value: { error: 'unparsable answer', message: text } };
+    }
+    if (!response.ok) throw new WebDriverError(method, path, response.status, parsed);
+    return parsed.value;
+  }
+
+  async newSession(capabilities) {
+    const value = await this.request('POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+    return new Session(this, value.sessionId, value.capabilities);
+  }
+
+  async stop() {
+    if (this.child.exitCode !== null) return;
+    const exited = new Promise((resolve) => this.child.once('exit', resolve));
+    this.child.kill('SIGTERM');
+    await exited;
+  }
+}
+
+// One WebDriver session: the commands the desktop tests use.
+export class Session {
+  constructor(driver, id, capabilities) {
+    this.driver = driver;
+    this.id = id;
+    this.capabilities = capabilities;
+  }
+
+  command(method, path, body) {
+    return this.driver.request(method, `/session/${this.id}${path}`, body);
+  }
+
+  // Runs `script` (a function body) in the page and returns its result; `args` become `arguments`.
+  execute(script, args = []) {
+    return this.command('POST', '/execute/sync', { script, args });
+  }
+
+  // Like execute, but the script finishes by calling the callback passed as its last argument.
+  executeAsync(script, args = []) {
+    return this.command('POST', '/execute/async', { script, args });
+  }
+
+  setTimeouts(timeouts) {
+    return this.command('POST', '/timeouts', timeouts);
+  }
+
+  url() {
+    return this.command('GET', '/url');
+  }
+
+  navigate(url) {
+    return this.command('POST', '/url', { url });
+  }
+
+  title() {
+    return this.command('GET', '/title');
+  }
+
+  windowRect() {
+    return this.command('GET', '/window/rect');
+  }
+
+  async findElement(css) {
+    const value = await this.command('POST', '/element', { using: 'css selector', value: css });
+    return value[ELEMENT_KEY];
+  }
+
+  click(elementId) {
+    return this.command('POST', `/element/${elementId}/click`, {});
+  }
+
+  async close() {
+    await this.command('DELETE', '');
+  }
+}
