@@ -1,0 +1,34 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import { makeExecutableSchema } from '@graphql-tools/schema';
+import type { IResolvers } from '@graphql-tools/utils';
+import type { GraphQLSchema } from 'graphql';
+import { authResolvers } from '../auth/resolvers.js';
+import { IdempotencyLedger } from '../idempotency/ledger.js';
+import { wrapIdempotentMutations } from '../idempotency/wrapMutations.js';
+import { meResolvers } from '../me/resolvers.js';
+import type { Services } from '../context.js';
+
+const baseResolvers = {
+  Query: { ping: () => true },
+};
+
+export interface SchemaExtension {
+  typeDefs: string;
+  resolvers: IResolvers;
+}
+
+/** The executable schema: every `.graphql` file of the contract folder with this service's resolvers. */
+export function buildSchema(schemaDir: string, services: Services, extensions: SchemaExtension[] = []): GraphQLSchema {
+  const files = fs
+    .readdirSync(schemaDir)
+    .filter((name) => name.endsWith('.graphql'))
+    .sort();
+  if (files.length === 0) throw new Error(`No .graphql files in ${schemaDir}`);
+  const schema = makeExecutableSchema({
+    typeDefs: [...files.map((name) => fs.readFileSync(path.join(schemaDir, name), 'utf8')), ...extensions.map((e) => e.typeDefs)],
+    resolvers: [baseResolvers, authResolvers, meResolvers, ...extensions.map((e) => e.resolvers)] as IResolvers[],
+  });
+  wrapIdempotentMutations(schema, new IdempotencyLedger(services.db, services.clock));
+  return schema;
+}
