@@ -22,8 +22,22 @@ interface PreparedSeed {
   backupHashes: { userId: string; hash: string }[];
 }
 
-// Hashing is slow and asynchronous, so it happens before the one synchronous transaction that writes the rows.
-async function prepareSeed(settings: Settings): Promise<PreparedSeed> {
+// Hashing is slow and asynchronous, so it happens before the one synchronous transaction that writes the rows. The
+// salts are fixed, so the hashes depend on the demo secrets only and are computed once per process.
+const preparedSeeds = new Map<string, Promise<PreparedSeed>>();
+
+function prepareSeed(settings: Settings): Promise<PreparedSeed> {
+  const key = JSON.stringify([settings.demoPassword, settings.demoBackupCodes, settings.demoTotpSecret]);
+  let prepared = preparedSeeds.get(key);
+  if (!prepared) {
+    prepared = hashSeedSecrets(settings);
+    preparedSeeds.set(key, prepared);
+    prepared.catch(() => preparedSeeds.delete(key));
+  }
+  return prepared;
+}
+
+async function hashSeedSecrets(settings: Settings): Promise<PreparedSeed> {
   const passwordHashes = new Map<string, string>();
   for (const user of DEMO_USERS) {
     passwordHashes.set(user.id, await hashPassword(settings.demoPassword, seedSalt(`password:${user.id}`)));
