@@ -1,0 +1,116 @@
+#include "services/http_bridge/http_bridge_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "secure_store/command_harness_test_util.h"
+#include "services/http_bridge/test_server_test_util.h"
+
+namespace corvane {
+namespace {
+
+Json valid_config() {
+  return {{"method", "POST"},
+          {"url", "http://127.0.0.1:4000/graphql"},
+          {"headers", Json::array({Json::array({"content-type", "application/json"}), Json::array({"accept", "application/json"})})},
+          {"data", Json::binary({0x00, 0xff, 0x7b})}};
+}
+
+std::string error_of(const BridgeResult<FetchRequest>& result) {
+  const auto* error = std::get_if<BridgeError>(&result);
+  return error ? error->message : "(no error)";
+}
+
+TEST(ParseClientConfig, ReadsEveryField) {
+  Json config = valid_config();
+  config["maxRedirections"] = 5;
+  config["connectTimeout"] = 2500.0;
+  config["proxy"] = nullptr;
+  const auto result = parse_client_config(config);
+  ASSERT_EQ(error_of(result), "(no error)");
+  const auto& request = std::get<FetchRequest>(result);
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.url, "http://127.0.0.1:4000/graphql");
+  EXPECT_EQ(request.headers, (HttpHeaders{{"content-type", "application/json"}, {"accept", "application/json"}}));
+  EXPECT_EQ(request.body, (std::vector<std::uint8_t>{0x00, 0xff, 0x7b}));
+  EXPECT_EQ(request.max_redirections, 5u);
+  EXPECT_EQ(request.connect_timeout_ms, 2500u);
+
+  config["data"] = nullptr;
+  config.erase("maxRedirections");
+  config.erase("connectTimeout");
+  const auto plain = parse_client_config(config);
+  ASSERT_EQ(error_of(plain), "(no error)");
+  EXPECT_FALSE(std::get<FetchRequest>(plain).body.has_value());
+  EXPECT_EQ(std::get<FetchRequest>(plain).max_redirections, 20u);
+  EXPECT_FALSE(std::get<FetchRequest>(plain).connect_timeout_ms.has_value());
+}
+
+TEST(ParseClientConfig, RefusesWrongFieldsInTheDispatchersWording) {
+  const std::string prefix = "command fetch: argument `clientConfig.";
+  const std::vector<std::pair<std::function<void(Json&)>, std::string>> cases = {
+      {[](Json& c) { c.erase("method"); }, "command fetch: missing argument `clientConfig.method`"},
+      {[](Json& c) { c["url"] = 12; }, prefix + "url` must be a string"},
+      {[](Json& c) { c.erase("headers"); }, "command fetch: missing argument `clientConfig.headers`"},
+      {[](Json& c) { c["headers"] = Json::array({Json::array({"a"})}); }, prefix + "headers` must be a list of [name, value] strings"},
+      {[](Json& c) { c["headers"] = Json::array({Json::array({"a", 1})}); }, prefix + "headers` must be a list of [name, value] strings"},
+      {[](Json& c) { c["headers"] = Json::array({Json::array({"a", "b", "c"})}); }, prefix + "headers` must be a list of [name, value] strings"},
+      {[](Json& c) { c["headers"] = "a: b"; }, prefix + "headers` must be a list of [name, value] strings"},
+      {[](Json& c) { c["data"] = Json::array({1, 2, 3}); }, prefix + "data` must be bytes (Uint8Array) or null"},
+      {[](Json& c) { c.erase("data"); }, "command fetch: missing argument `clientConfig.data`"},
+      {[](Json& c) { c["maxRedirections"] = -1; }, prefix + "maxRedirections` must be a whole number"},
+      {[](Json& c) { c["maxRedirections"] = 2.5; }, prefix + "maxRedirections` must be a whole number"},
+      {[](Json& c) { c["connectTimeout"] = 0; }, prefix + "connectTimeout` must be a positive whole number of milliseconds"},
+      {[](Json& c) { c["proxy"] = {{"all", "http://proxy.example"}}; }, prefix + "proxy` is not supported"},
+      {[](Json& c) { c["danger"] = {{"acceptInvalidCerts", true}}; }, prefix + "danger` is not supported"},
+  };
+  for (const auto& [change, message] : cases) {
+    Json config = valid_config();
+    change(config);
+    EXPECT_EQ(error_of(parse_client_config(config)), message) << config.dump();
+  }
+}
+
+TEST(HttpBridgeCommands, AnswerThePagesShapes) {
+  TestServer server;
+  server.on("/doc", [](SoupServerMessage* m) { respond(m, 201, std::string("a\0b", 3), "application/pdf"); });
+  CommandHarness commands;
+  register_http_bridge(commands, {{"http", "127.0.0.1", server.port(), ""}});
+
+  const auto refused = commands.call(
+      "fetch", {{"clientConfig", {{"method", "GET"}, {"url", "http://evil.example/"}, {"headers", Json::array()}, {"data", nullptr}}}});
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.value(), "url not allowed: http://evil.example/");
+
+  const auto opened = commands.call(
+      "fetch", {{"clientConfig", {{"method", "GET"}, {"url", server.url("/doc")}, {"headers", Json::array()}, {"data", nullptr}}}});
+  ASSERT_TRUE(opened.ok()) << opened.value();
+  ASSERT_TRUE(opened.value().is_number_unsigned());
+
+  const auto sent = commands.call("fetch_send", {{"rid", opened.value()}});
+  ASSERT_TRUE(sent.ok()) << sent.value();
+  EXPECT_EQ(sent.value().at("status"), 201);
+  EXPECT_EQ(sent.value().at("statusText"), "Created");
+  EXPECT_EQ(sent.value().at("url"), server.url("/doc"));
+  EXPECT_TRUE(std::find(sent.value().at("headers").begin(), sent.value().at("headers").end(),
+                        Json{"Content-Type", "application/pdf"}) != sent.value().at("headers").end())
+      << sent.value().at("headers");
+  const Json body_handle = sent.value().at("rid");
+
+  const auto chunk = commands.call("fetch_read_body", {{"rid", body_handle}});
+  ASSERT_TRUE(chunk.ok()) << chunk.value();
+  ASSERT_TRUE(chunk.value().is_binary());
+  EXPECT_EQ(chunk.value().get_binary(), (Json::binary_t::container_type{'a', 0, 'b', 0}));
+
+  const auto end = commands.call("fetch_read_body", {{"rid", body_handle}});
+  ASSERT_TRUE(end.ok()) << end.value();
+  EXPECT_EQ(end.value().get_binary(), (Json::binary_t::container_type{1}));
+
+  EXPECT_TRUE(commands.call("fetch_cancel", {{"rid", 424242}}).ok());
+  EXPECT_TRUE(commands.call("fetch_cancel_body", {{"rid", body_handle}}).value().is_null());
+}
+
+}  // namespace
+}  // namespace corvane
