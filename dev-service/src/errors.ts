@@ -43,6 +43,3 @@ export function serviceError(code: ServerCode, extensions: Record<string, unknow
   return new GraphQLError(MESSAGES[code], { extensions: { code, ...extensions } });
 }
 
-export function isServiceError(error: unknown): error is GraphQLError {
-  return error instanceof GraphQLError && typeof error.extensions?.code === 'string';
-}

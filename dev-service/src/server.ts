@@ -42,6 +42,9 @@ export interface RunningServer {
   close(): Promise<void>;
 }
 
+// Operation names are client input: only a well-formed name reaches the log.
+const GRAPHQL_NAME = /^[_A-Za-z][_0-9A-Za-z]{0,99}$/;
+
 function originOf(address: AddressInfo): string {
   const host = address.family === 'IPv6' ? `[${address.address}]` : address.address;
   return `http://${host}:${address.port}`;
@@ -72,8 +75,10 @@ export async function startServer(options: ServerOptions): Promise<RunningServer
     const pathname = (req.url ?? '/').split('?')[0];
     const info: GraphqlRequestInfo = {};
     res.on('finish', () => {
-      const label = pathname === '/graphql' ? ` ${info.operationName ?? '-'}` : '';
-      log(`${req.method} ${pathname.slice(0, 200)}${label} ${res.statusCode} ${Math.round(performance.now() - started)}ms`);
+      const name = info.operationName;
+      const label = pathname === '/graphql' ? ` ${name === undefined ? '-' : GRAPHQL_NAME.test(name) ? name : '?'}` : '';
+      const shownPath = pathname.slice(0, 200).replace(/[^\x21-\x7e]/g, '?');
+      log(`${req.method} ${shownPath}${label} ${res.statusCode} ${Math.round(performance.now() - started)}ms`);
     });
     const route = async () => {
       if (pathname === '/graphql') {

@@ -29,4 +29,19 @@ describe('the request log', () => {
       await h.close();
     }
   });
+
+  it('shows an operation name only when it is a well-formed name, so no one can forge log lines', async () => {
+    const h = await startHarness();
+    try {
+      await fetch(`${h.url}/graphql`, {
+        method: 'POST',
+        headers: { 'content-type': 'application/json' },
+        body: JSON.stringify({ query: '{ ping }', operationName: 'Ping\nPOST /graphql SignIn 200 1ms' }),
+      });
+      expect(h.logs).toHaveLength(1);
+      expect(h.logs[0]).toMatch(/^POST \/graphql \? 400 \d+ms$/);
+    } finally {
+      await h.close();
+    }
+  });
 });

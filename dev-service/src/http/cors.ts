@@ -1,7 +1,7 @@
 import type { IncomingMessage, ServerResponse } from 'node:http';
 
 // The desktop page's origin and the development page server.
-export const ALLOWED_ORIGINS: ReadonlySet<string> = new Set(['corvane://app', 'http://127.0.0.1:5173']);
+const ALLOWED_ORIGINS: ReadonlySet<string> = new Set(['corvane://app', 'http://127.0.0.1:5173']);
 
 /** Adds the CORS headers for an allowed origin; other origins get none, so their browsers refuse the answer. */
 export function applyCors(req: IncomingMessage, res: ServerResponse): void {

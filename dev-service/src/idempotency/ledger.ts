@@ -4,7 +4,7 @@ import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
 
 /** JSON with object keys sorted, so equal input gives equal text whatever order its keys came in. */
-export function canonicalJson(value: unknown): string {
+function canonicalJson(value: unknown): string {
   if (Array.isArray(value)) return `[${value.map(canonicalJson).join(',')}]`;
   if (value !== null && typeof value === 'object') {
     const entries = Object.entries(value as Record<string, unknown>)
