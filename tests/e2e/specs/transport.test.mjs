@@ -30,6 +30,7 @@ describe('GraphQL transport', () => {
       if (new URL(request.url()).pathname === '/graphql') sent.push(request);
     };
     page.on('request', record);
+    assert.equal(await page.evaluate(() => window.corvaneHarness.platformKind), 'web');
     try {
       assert.deepEqual(await runQuery(page, PING), { data: { ping: true } });
     } finally {
@@ -50,12 +51,23 @@ describe('GraphQL transport', () => {
     assert.deepEqual(body.variables, {});
   });
 
+  const graphqlBody = (code) => JSON.stringify({ errors: [{ message: 'refused', extensions: { code } }] });
   const failures = [
     { when: 'HTTP 429 without a GraphQL body', failNext: { status: 429, body: 'Too Many Requests' }, code: 'RATE_LIMITED' },
     { when: 'HTTP 502 without a GraphQL body', failNext: { status: 502, body: '<html>Bad Gateway</html>' }, code: 'INTERNAL' },
+    {
+      when: 'HTTP 503 whose body carries a GraphQL error with a server code',
+      failNext: { status: 503, body: graphqlBody('SERVICE_UNAVAILABLE'), contentType: 'application/json' },
+      code: 'SERVICE_UNAVAILABLE',
+    },
     { when: 'a GraphQL error with a known code', failNext: { code: 'FORBIDDEN', reason: 'NOT_IN_GROUP' }, code: 'FORBIDDEN' },
     { when: 'a GraphQL error with an unknown code', failNext: { code: 'TEAPOT', reason: 'BREWING' }, code: 'UNKNOWN' },
-    { when: 'a body that is neither data nor errors', failNext: { malformed: true }, code: 'UNKNOWN' },
+    { when: 'a body that is not JSON', failNext: { malformed: true }, code: 'UNKNOWN' },
+    {
+      when: 'a JSON body with neither data nor errors',
+      failNext: { status: 200, body: '{"result":true}', contentType: 'application/json' },
+      code: 'UNKNOWN',
+    },
   ];
 
   for (const { when, failNext, code } of failures) {

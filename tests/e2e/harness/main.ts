@@ -1,0 +1,29 @@
+// The transport harness: the client's real services in a plain page, with a few entry points for the browser tests.
+import { parse } from 'graphql';
+import { toApiError } from '@client/foundation/api/toApiError';
+import { createServices } from '@client/foundation/app/services';
+import { catalogues } from '@client/foundation/i18n/catalogues';
+import { createTranslator } from '@client/foundation/i18n/translator';
+
+type Outcome = { data: unknown } | { error: { code: string; message: string } };
+
+const services = createServices();
+const translate = createTranslator('en', catalogues);
+
+async function query(source: string, variables: Record<string, unknown> = {}): Promise<Outcome> {
+  try {
+    const result = await services.graphqlClient.query({ query: parse(source), variables, fetchPolicy: 'network-only' });
+    return { data: result.data };
+  } catch (caught) {
+    const error = toApiError(caught);
+    return { error: { code: error.code, message: translate(`errors.${error.code}`) } };
+  }
+}
+
+declare global {
+  interface Window {
+    corvaneHarness?: { readonly platformKind: string; query: typeof query };
+  }
+}
+
+window.corvaneHarness = { platformKind: services.platform.kind, query };
