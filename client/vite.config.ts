@@ -13,6 +13,16 @@ function developmentHeaders(): Record<string, string> {
   return policy === '' ? {} : { 'Content-Security-Policy': policy };
 }
 
+const VENDOR_CHUNKS: [string, string[]][] = [
+  ['react', ['react', 'react-dom', 'scheduler']],
+  ['graphql', ['graphql', 'graphql-ws']],
+  ['apollo', ['@apollo/client', '@wry/[^\\\\/]+', 'optimism', 'rxjs', 'tslib', 'ts-invariant', '@graphql-typed-document-node/core']],
+  ['router', ['@tanstack/[^\\\\/]+', 'tiny-invariant', 'tiny-warning', 'cookie-es', 'seroval', 'seroval-plugins']],
+  ['intl', ['intl-messageformat', '@formatjs/[^\\\\/]+']],
+  ['motion', ['motion', 'framer-motion', 'motion-dom', 'motion-utils']],
+  ['sonner', ['sonner']],
+];
+
 export default defineConfig(({ command, mode }) => ({
   plugins: [react()],
   server: {
@@ -24,6 +34,17 @@ export default defineConfig(({ command, mode }) => ({
   build: {
     outDir: 'dist',
     emptyOutDir: true,
+    rolldownOptions: {
+      output: {
+        // Libraries in chunks of their own, so an app change leaves them cached and they load side by side.
+        codeSplitting: {
+          groups: VENDOR_CHUNKS.map(([name, packages]) => ({
+            name,
+            test: new RegExp(`node_modules[\\\\/](${packages.join('|')})[\\\\/]`),
+          })),
+        },
+      },
+    },
   },
   test: {
     environment: 'jsdom',

@@ -1,4 +1,4 @@
-import { useMemo, type ReactNode } from 'react';
+import { useLayoutEffect, useMemo, type ReactNode } from 'react';
 import { catalogues as appCatalogues } from './catalogues';
 import { I18nContext, type LocaleValue } from './i18nContext';
 import { directionOf, type Language } from './languages';
@@ -21,5 +21,11 @@ export function I18nProvider({ locale, catalogues = appCatalogues, onError = rep
     () => ({ locale, dir: directionOf(locale), t: createTranslator(locale, catalogues, onError) }),
     [locale, catalogues, onError],
   );
+  // The page's language and direction follow the translator, before the page paints.
+  useLayoutEffect(() => {
+    const root = document.documentElement;
+    root.lang = value.locale;
+    root.dir = value.dir;
+  }, [value.locale, value.dir]);
   return <I18nContext.Provider value={value}>{children}</I18nContext.Provider>;
 }
