@@ -19,8 +19,12 @@ std::string lower(std::string text) {
   return text;
 }
 
+// `host` is a host name with an optional port ("api.corvane.example:8443"); empty when the setting is not set.
 void add_https(std::vector<UrlPattern>& list, const std::string& host, const std::string& path_prefix = {}) {
-  if (!host.empty()) list.push_back({"https", lower(host), 443, path_prefix});
+  if (host.empty()) return;
+  const auto colon = host.find(':');
+  const int port = colon == std::string::npos ? 443 : std::stoi(host.substr(colon + 1));
+  list.push_back({"https", lower(host.substr(0, colon)), port, path_prefix});
 }
 
 }  // namespace

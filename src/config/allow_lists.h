@@ -13,7 +13,7 @@ std::vector<UrlPattern> http_bridge_allow_list(const BuildSettings& settings);
 
 // Chat links, documents under "/documents/" of the development API and the API host, the development file storage
 // (http 127.0.0.1:9000), the file-storage and web client hosts over https, and mailto: and tel: addresses.
-// Hosts that are not set are left out.
+// Hosts that are not set are left out. A host setting may carry a port ("files.corvane.example:8443").
 std::vector<UrlPattern> opener_allow_list(const BuildSettings& settings);
 
 }  // namespace corvane

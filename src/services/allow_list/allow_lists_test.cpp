@@ -116,5 +116,18 @@ TEST(AllowLists, HostsThatAreNotSetAllowNothing) {
   EXPECT_TRUE(is_allowed(opener, "https://api.whatsapp.com/send"));
 }
 
+TEST(AllowLists, AHostSettingMayCarryItsPort) {
+  const BuildSettings settings{"API.corvane.example:8443", "", ""};
+  expect_table(http_bridge_allow_list(settings), {
+      {"https://api.corvane.example:8443/graphql", true},
+      {"https://api.corvane.example/graphql", false},
+      {"https://api.corvane.example:443/graphql", false},
+  });
+  expect_table(opener_allow_list(settings), {
+      {"https://api.corvane.example:8443/documents/1", true},
+      {"https://api.corvane.example/documents/1", false},
+  });
+}
+
 }  // namespace
 }  // namespace corvane

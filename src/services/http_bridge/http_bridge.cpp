@@ -6,10 +6,12 @@
 
 #include <libsoup/soup.h>
 
-#include "services/http_bridge/glib_ptr.h"
+#include "lib/gobject_ptr.h"
 
 namespace corvane {
 namespace {
+
+using GUriPtr = Owned<GUri, g_uri_unref>;
 
 constexpr gsize kChunkBytes = 64 * 1024;
 constexpr guint kConnectionsPerHost = 6;

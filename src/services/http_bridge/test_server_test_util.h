@@ -8,7 +8,7 @@
 
 #include <libsoup/soup.h>
 
-#include "services/http_bridge/glib_ptr.h"
+#include "lib/gobject_ptr.h"
 
 namespace corvane {
 
@@ -67,7 +67,7 @@ inline void stream(SoupServerMessage* message, std::vector<std::string> chunks, 
     std::size_t next;
     bool complete;
   };
-  auto* state = new Stream{GObjectPtr<SoupServerMessage>(SOUP_SERVER_MESSAGE(g_object_ref(message))),
+  auto* state = new Stream{retain(message),
                            std::move(chunks), 0, complete};
   g_idle_add_full(
       G_PRIORITY_DEFAULT_IDLE,
