@@ -51,5 +51,6 @@ export default defineConfig(({ command, mode }) => ({
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**', 'dist/**'],
     restoreMocks: true,
+    setupFiles: ['./foundation/testing/setup.ts'],
   },
 }));

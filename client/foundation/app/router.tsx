@@ -1,4 +1,4 @@
-import { createRootRouteWithContext, createRoute, createRouter, Outlet } from '@tanstack/react-router';
+import { createRootRouteWithContext, createRoute, createRouter, Outlet, type RouterHistory } from '@tanstack/react-router';
 import { NotFoundScreen } from './components/NotFoundScreen';
 import { PendingView } from './components/PendingView';
 import { StartScreen } from './components/StartScreen';
@@ -18,9 +18,10 @@ const startRoute = createRoute({ getParentRoute: () => rootRoute, path: '/', com
 const routeTree = rootRoute.addChildren([startRoute]);
 
 /** A screen still loading after 300 ms shows the pending view, then keeps it for at least 500 ms. */
-export function createAppRouter(services: Services) {
+export function createAppRouter(services: Services, history?: RouterHistory) {
   return createRouter({
     routeTree,
+    ...(history ? { history } : {}),
     context: { services },
     defaultPendingMs: 300,
     defaultPendingMinMs: 500,

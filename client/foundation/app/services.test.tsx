@@ -1,0 +1,36 @@
+import { renderHook } from '@testing-library/react';
+import { describe, expect, it, vi } from 'vitest';
+import { createServices } from './services';
+import { useServices } from './servicesContext';
+import type { Platform } from '../platform/types';
+
+describe('services', () => {
+  it('useServices throws outside its provider', () => {
+    expect(() => renderHook(() => useServices())).toThrow('useServices needs a ServicesProvider above it');
+  });
+
+  it('builds the bundle over the given platform; sign-in requests go to its endpoint with its device name', async () => {
+    const fetch = vi.fn(async () =>
+      Response.json({ data: { signIn: { __typename: 'SignInRequires2FA', challengeToken: 'c1' } } }),
+    );
+    const platform: Platform = {
+      kind: 'web',
+      apiUrl: 'https://clinic.example.test/graphql',
+      deviceName: 'Corvane web · Chrome · Linux',
+      fetch,
+      secureStore: { get: async () => null, set: async () => undefined, delete: async () => undefined },
+      updater: { check: async () => null },
+      appVersion: async () => '0.1.1',
+      openExternal: async () => undefined,
+    };
+    const services = createServices({ platform });
+    expect(services.platform).toBe(platform);
+    expect(services.session.getState()).toEqual({ status: 'idle' });
+    expect(await services.session.restore()).toEqual({ status: 'signedOut', reason: null });
+
+    await services.authApi.signIn({ companyLogin: 'smile', identifier: 'huda', password: 'secret' });
+    const [url, init] = fetch.mock.calls[0] as unknown as [string, RequestInit];
+    expect(url).toBe('https://clinic.example.test/graphql');
+    expect(JSON.parse(init.body as string)).toMatchObject({ variables: { input: { deviceName: 'Corvane web · Chrome · Linux' } } });
+  });
+});
