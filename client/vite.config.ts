@@ -30,6 +30,9 @@ export default defineConfig(({ command, mode }) => ({
     port: 5173,
     strictPort: true,
     headers: command === 'serve' && mode !== 'test' ? developmentHeaders() : {},
+    // The web flavour talks to its own origin: in development that is this server, which passes GraphQL (HTTP
+    // and web socket) on to the local clinic service.
+    proxy: { '/graphql': { target: 'http://127.0.0.1:4000', ws: true } },
   },
   build: {
     outDir: 'dist',

@@ -106,6 +106,18 @@ describe('desktop platform', () => {
     expect(await createPlatform(fakeWindow(bridge).win, '').updater.check()).toEqual(offer);
   });
 
+  it('fetches through the host bridge', async () => {
+    const { bridge, invoke } = fakeBridge({
+      fetch: 3,
+      fetch_send: { status: 200, statusText: 'OK', url: 'http://127.0.0.1:4000/graphql', headers: [], rid: 4 },
+      fetch_read_body: Uint8Array.from([0x6f, 0x6b, 1]),
+    });
+    const platform = createPlatform(fakeWindow(bridge).win, '');
+    const response = await platform.fetch(platform.apiUrl, { method: 'POST', body: '{}' });
+    expect(await response.text()).toBe('ok');
+    expect(invoke.mock.calls.map(([command]) => command)).toEqual(['fetch', 'fetch_send', 'fetch_read_body']);
+  });
+
   it('uses the endpoint the build names', () => {
     const { bridge } = fakeBridge({});
     expect(createPlatform(fakeWindow(bridge).win, 'https://api.example.test/graphql').apiUrl).toBe(
