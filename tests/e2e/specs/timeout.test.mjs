@@ -20,14 +20,13 @@ after(async () => {
 
 test('a request the service holds past the time-out is aborted and reported as NETWORK', async () => {
   const page = await openHarness(browser.context, service.url);
-  const aborted = [];
-  page.on('requestfailed', (request) => {
-    if (new URL(request.url()).pathname === '/graphql') aborted.push(request.failure()?.errorText);
-  });
+  const isGraphql = (request) => new URL(request.url()).pathname === '/graphql';
+  const abandoned = page.waitForEvent('requestfailed', { predicate: isGraphql, timeout: 60_000 });
   await service.failNext({ delayMs: 40_000 });
 
   assert.deepEqual(await runQuery(page, 'query Ping { ping }'), {
     error: { code: 'NETWORK', message: MESSAGES.NETWORK },
   });
-  assert.equal(aborted.length, 1, 'the browser itself gave up the request');
+  // The client gave the request up itself: the browser reports it aborted, not answered.
+  assert.match((await abandoned).failure()?.errorText ?? '', /ABORTED/);
 });

@@ -27,7 +27,8 @@ describe('web flavour', () => {
     const card = page.getByText('This device', { exact: true });
     await card.waitFor({ state: 'visible', timeout: 15_000 });
     await page.getByText('Web app', { exact: true }).waitFor({ state: 'visible' });
-    await page.getByText('Version 0.1.1', { exact: true }).waitFor({ state: 'visible' });
+    // The version is a placeholder value, so it sits in a direction isolate (U+2068 … U+2069).
+    await page.getByText(/^Version \u2068?0\.1\.1\u2069?$/).waitFor({ state: 'visible' });
     await page.waitForLoadState('networkidle');
     assert.deepEqual(faults, []);
     await page.close();
