@@ -54,9 +54,10 @@ export class Driver {
     this.stderr = stderr;
   }
 
-  async request(method, path, body) {
+  async request(method, path, body, { timeout } = {}) {
     const response = await fetch(this.base + path, {
       method,
+      signal: timeout ? AbortSignal.timeout(timeout) : undefined,
       headers: body === undefined ? {} : { 'content-type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
     });
@@ -71,8 +72,16 @@ export class Driver {
     return parsed.value;
   }
 
+  // The driver starts the browser and waits for it to offer automation; a browser that crashes or ignores the
+  // request would leave the call hanging, hence the cap.
   async newSession(capabilities) {
-    const value = await this.request('POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+    let value;
+    try {
+      value = await this.request('POST', '/session', { capabilities: { alwaysMatch: capabilities } }, { timeout: 60000 });
+    } catch (error) {
+      if (error.name !== 'TimeoutError') throw error;
+      throw new Error('no automation session within 60 s: the browser exited or did not accept automation');
+    }
     return new Session(this, value.sessionId, value.capabilities);
   }
 
