@@ -1,0 +1,83 @@
+#include "lib/page_bridge.h"
+
+#include <memory>
+#include <utility>
+
+#include "lib/app_origin.h"
+#include "lib/js_json.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kHandlerName = "corvane";
+
+using ScriptReplyPtr = Owned<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
+using UserScriptPtr = Owned<WebKitUserScript, webkit_user_script_unref>;
+
+// Answers the page once; later calls are ignored. The reply and the value's context stay alive until then.
+class PageReply {
+ public:
+  PageReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(retain(context)) {}
+
+  void send(const CommandResult& result) {
+    if (!reply_) return;
+    const ScriptReplyPtr reply = std::move(reply_);
+    try {
+      auto value = js_from_json(context_.get(), envelope_for(result));
+      webkit_script_message_reply_return_value(reply.get(), value.get());
+    } catch (const std::exception& error) {
+      webkit_script_message_reply_return_error_message(reply.get(), error.what());
+    }
+  }
+
+ private:
+  ScriptReplyPtr reply_;
+  GObjectPtr<JSCContext> context_;
+};
+
+}  // namespace
+
+PageBridge::PageBridge(const CommandDispatcher& dispatcher, const std::vector<std::string>& scripts)
+    : dispatcher_(dispatcher), manager_(adopt(webkit_user_content_manager_new())) {
+  const std::string app_pages = std::string(kAppOrigin) + "/*";
+  const gchar* const allow_list[] = {app_pages.c_str(), nullptr};
+  for (const std::string& source : scripts) {
+    UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr));
+    webkit_user_content_manager_add_script(manager_.get(), script.get());
+  }
+  g_signal_connect(manager_.get(), "script-message-with-reply-received::corvane", G_CALLBACK(on_message), this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager_.get(), kHandlerName, nullptr);
+}
+
+void PageBridge::watch(WebKitWebView* view) {
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+}
+
+void PageBridge::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  const char* address = webkit_web_view_get_uri(view);
+  static_cast<PageBridge*>(self)->page_is_app_ = address && is_app_address(address);
+}
+
+gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                gpointer self) {
+  const auto& bridge = *static_cast<PageBridge*>(self);
+  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
+  PageMessage parsed;
+  try {
+    parsed = parse_page_message(json_from_js(message));
+  } catch (const JsConversionError& error) {
+    webkit_script_message_reply_return_error_message(reply, error.what());
+    return TRUE;
+  }
+  if (!bridge.page_is_app_) {
+    page_reply->send(CommandResult::failure(refused_page(parsed.command)));
+    return TRUE;
+  }
+  bridge.dispatcher_.dispatch(std::move(parsed), [page_reply](CommandResult result) { page_reply->send(result); });
+  return TRUE;
+}
+
+}  // namespace corvane

@@ -1,0 +1,21 @@
+#pragma once
+// The page commands of the native services, registered in start-up order.
+
+#include <gio/gio.h>
+
+#include <string>
+#include <vector>
+
+#include "lib/command.h"
+
+namespace corvane {
+
+// HTTP bridge, link opener, process control, version, then the credential store. `bus` is the single-instance
+// connection (null when there is none) and `argv` the arguments this process was started with.
+void register_services(CommandRegistry& registry, GDBusConnection* bus, const std::vector<std::string>& argv);
+
+// The scripts injected into app pages at document start, in order: the host bridge, then the link-click script
+// of the opener when it is built in.
+std::vector<std::string> page_scripts();
+
+}  // namespace corvane
