@@ -1,9 +1,9 @@
 #include "config/allow_lists.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <string>
-
-#include <glib.h>
 
 namespace corvane {
 namespace {

@@ -2,13 +2,13 @@
 // Test helper: a registry that keeps the commands and calls them as the dispatcher would, waiting on the main
 // context for the reply.
 
+#include <glib.h>
+
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include <glib.h>
 
 #include "lib/command.h"
 

@@ -1,12 +1,12 @@
 #include "secure_store/keyring_store.h"
 
+#include <glib.h>
+#include <keyutils.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <utility>
-
-#include <glib.h>
-#include <keyutils.h>
 
 namespace corvane {
 namespace {

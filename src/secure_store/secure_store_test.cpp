@@ -1,9 +1,8 @@
 // Runs inside its own session keyring (`keyctl session - <this binary>`): entries go to the real persistent keyring
 // under a test service name and are removed afterwards.
 
-#include <gtest/gtest.h>
-
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <keyutils.h>
 #include <unistd.h>
 
@@ -20,8 +19,13 @@ namespace corvane {
 namespace {
 
 const std::string kService = "com.corvane.test." + std::to_string(getpid());
-const std::vector<std::string> kRefusedKeys = {"Refresh_token", "refresh_token ", " refresh_token", "REFRESH_TOKEN",
-                                               "refresh_toke", "", std::string("refresh_token\0", 14)};
+const std::vector<std::string> kRefusedKeys = {"Refresh_token",
+                                               "refresh_token ",
+                                               " refresh_token",
+                                               "REFRESH_TOKEN",
+                                               "refresh_toke",
+                                               "",
+                                               std::string("refresh_token\0", 14)};
 
 long find_entry(const std::string& key) {
   const long keyring = keyctl_get_persistent(-1, KEY_SPEC_SESSION_KEYRING);
@@ -139,8 +143,8 @@ TEST_F(SecureStoreCommands, AnotherProcessInAnotherSessionFindsTheEntry) {
   gchar* out = nullptr;
   gint status = 0;
   GError* error = nullptr;
-  const bool spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out,
-                                    nullptr, &status, &error);
+  const bool spawned = g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out, nullptr,
+                                    &status, &error);
   const std::string printed = out ? out : "";
   g_free(out);
   ASSERT_TRUE(spawned) << (error ? error->message : "");

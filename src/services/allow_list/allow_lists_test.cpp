@@ -22,7 +22,7 @@ void expect_table(const std::vector<UrlPattern>& list, const std::vector<Case>& 
 }
 
 TEST(HttpBridgeAllowList, AllowsOnlyTheDevelopmentApiAndTheApiHost) {
-  expect_table(http_bridge_allow_list(kSettings), {
+  const std::vector<Case> cases = {
       {"http://127.0.0.1:4000/graphql", true},
       {"http://127.0.0.1:4000", true},
       {"HTTP://127.0.0.1:4000/graphql", true},
@@ -53,11 +53,12 @@ TEST(HttpBridgeAllowList, AllowsOnlyTheDevelopmentApiAndTheApiHost) {
       {"http:/127.0.0.1:4000/graphql", false},
       {"http://127.0.0.1:4000/%zz", false},
       {"mailto:reception@clinic.example", false},
-  });
+  };
+  expect_table(http_bridge_allow_list(kSettings), cases);
 }
 
 TEST(OpenerAllowList, AllowsListedHostsPathsAndSchemes) {
-  expect_table(opener_allow_list(kSettings), {
+  const std::vector<Case> cases = {
       {"https://api.whatsapp.com/send?phone=201001234567", true},
       {"http://127.0.0.1:4000/documents/invoices/12", true},
       {"http://127.0.0.1:4000/documents/", true},
@@ -100,7 +101,8 @@ TEST(OpenerAllowList, AllowsListedHostsPathsAndSchemes) {
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
       {"sms:+201001234567", false},
-  });
+  };
+  expect_table(opener_allow_list(kSettings), cases);
 }
 
 TEST(AllowLists, HostsThatAreNotSetAllowNothing) {
@@ -118,15 +120,17 @@ TEST(AllowLists, HostsThatAreNotSetAllowNothing) {
 
 TEST(AllowLists, AHostSettingMayCarryItsPort) {
   const BuildSettings settings{"API.corvane.example:8443", "", ""};
-  expect_table(http_bridge_allow_list(settings), {
+  const std::vector<Case> bridge_cases = {
       {"https://api.corvane.example:8443/graphql", true},
       {"https://api.corvane.example/graphql", false},
       {"https://api.corvane.example:443/graphql", false},
-  });
-  expect_table(opener_allow_list(settings), {
+  };
+  expect_table(http_bridge_allow_list(settings), bridge_cases);
+  const std::vector<Case> opener_cases = {
       {"https://api.corvane.example:8443/documents/1", true},
       {"https://api.corvane.example/documents/1", false},
-  });
+  };
+  expect_table(opener_allow_list(settings), opener_cases);
 }
 
 }  // namespace

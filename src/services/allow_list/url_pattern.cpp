@@ -1,10 +1,10 @@
 #include "services/allow_list/url_pattern.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
-
-#include <glib.h>
 
 namespace corvane {
 namespace {

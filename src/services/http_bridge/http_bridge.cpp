@@ -1,10 +1,10 @@
 #include "services/http_bridge/http_bridge.h"
 
+#include <libsoup/soup.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
-
-#include <libsoup/soup.h>
 
 #include "lib/gobject_ptr.h"
 
@@ -23,17 +23,22 @@ bool is_token(const std::string& text) {
   });
 }
 
-bool is_header_value(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+bool is_header_value(const std::string& text) {
+  return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
 
 bool equals_ignoring_case(const std::string& a, const char* b) { return g_ascii_strcasecmp(a.c_str(), b) == 0; }
 
 void remove_headers(HttpHeaders& headers, std::initializer_list<const char*> names) {
   std::erase_if(headers, [&](const auto& header) {
-    return std::any_of(names.begin(), names.end(), [&](const char* name) { return equals_ignoring_case(header.first, name); });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char* name) { return equals_ignoring_case(header.first, name); });
   });
 }
 
-bool follows(unsigned status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool follows(unsigned status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 // Statuses whose answers carry no body: the page does not read them, so their handles are released at once.
 bool has_no_body(unsigned status) {
@@ -148,8 +153,8 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     if (!exchange) return done(BridgeError{"unknown body handle"});
     if (exchange->on_chunk) return done(BridgeError{"a read of this body is already pending"});
     exchange->on_chunk = std::move(done);
-    g_input_stream_read_bytes_async(exchange->body.get(), kChunkBytes, G_PRIORITY_DEFAULT,
-                                    exchange->cancellable.get(), &Impl::on_read, new std::shared_ptr(exchange));
+    g_input_stream_read_bytes_async(exchange->body.get(), kChunkBytes, G_PRIORITY_DEFAULT, exchange->cancellable.get(),
+                                    &Impl::on_read, new std::shared_ptr(exchange));
   }
 
   void cancel_request(Handle handle) {
@@ -159,7 +164,6 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
   void cancel_body(Handle handle) {
     if (const auto exchange = find(handle, &Exchange::body_id)) abort(*exchange);
   }
-
 
  private:
   std::shared_ptr<Exchange> find(Handle handle, Handle Exchange::*kind) const {
@@ -183,8 +187,8 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
 
   void send_hop(const std::shared_ptr<Exchange>& exchange) {
     if (exchange->request.connect_timeout_ms) {
-      exchange->connect_timer = g_timeout_add(*exchange->request.connect_timeout_ms, &Impl::on_connect_timeout,
-                                              exchange.get());
+      exchange->connect_timer =
+          g_timeout_add(*exchange->request.connect_timeout_ms, &Impl::on_connect_timeout, exchange.get());
       exchange->wrote_headers_handler = g_signal_connect_swapped(
           exchange->message.get(), "wrote-headers", G_CALLBACK(+[](Exchange* e) { e->disarm(); }), exchange.get());
     }
@@ -234,7 +238,8 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
   }
 
   void redirect(const std::shared_ptr<Exchange>& exchange, const char* location) {
-    if (exchange->redirects >= exchange->request.max_redirections) return fail_response(*exchange, "too many redirects");
+    if (exchange->redirects >= exchange->request.max_redirections)
+      return fail_response(*exchange, "too many redirects");
     GUri* current = soup_message_get_uri(exchange->message.get());
     const GUriPtr next(g_uri_parse_relative(current, location, static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr));
     if (!next) return fail_response(*exchange, std::string("invalid redirect address: ") + location);

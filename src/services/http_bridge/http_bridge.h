@@ -73,7 +73,6 @@ class HttpBridge {
   void cancel(Handle request);
   void cancel_body(Handle body);
 
-
  private:
   class Impl;
   std::shared_ptr<Impl> impl_;

@@ -26,7 +26,7 @@ std::optional<std::uint64_t> whole_number(const Json& value, std::uint64_t limit
   if (value.is_number_integer()) {
     const auto number = value.get<std::int64_t>();
     return number >= 0 && static_cast<std::uint64_t>(number) <= limit ? std::optional<std::uint64_t>(number)
-                                                                       : std::nullopt;
+                                                                      : std::nullopt;
   }
   if (value.is_number_float()) {
     const double number = value.get<double>();
@@ -37,7 +37,8 @@ std::optional<std::uint64_t> whole_number(const Json& value, std::uint64_t limit
   return std::nullopt;
 }
 
-std::optional<std::string> string_field(const Json& config, const std::string& field, std::optional<BridgeError>& error) {
+std::optional<std::string> string_field(const Json& config, const std::string& field,
+                                        std::optional<BridgeError>& error) {
   if (!config.contains(field)) {
     error = BridgeError{"command fetch: missing argument `clientConfig." + field + "`"};
     return std::nullopt;
@@ -57,10 +58,11 @@ std::optional<HttpHeaders> headers_field(const Json& config, std::optional<Bridg
   const Json& list = config.at("headers");
   HttpHeaders headers;
   const bool valid = list.is_array() && std::all_of(list.begin(), list.end(), [&](const Json& pair) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return false;
-    headers.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
-    return true;
-  });
+                       if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+                         return false;
+                       headers.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+                       return true;
+                     });
   if (!valid) {
     error = field_error("headers", "must be a list of [name, value] strings");
     return std::nullopt;
@@ -107,7 +109,8 @@ BridgeResult<FetchRequest> parse_client_config(const Json& config) {
   }
   if (config.contains("connectTimeout") && !config.at("connectTimeout").is_null()) {
     const auto timeout = whole_number(config.at("connectTimeout"), UINT32_MAX);
-    if (!timeout || *timeout == 0) return field_error("connectTimeout", "must be a positive whole number of milliseconds");
+    if (!timeout || *timeout == 0)
+      return field_error("connectTimeout", "must be a positive whole number of milliseconds");
     request.connect_timeout_ms = static_cast<unsigned>(*timeout);
   }
   for (const char* unsupported : {"proxy", "danger"}) {

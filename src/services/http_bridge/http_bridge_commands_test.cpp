@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace {
 Json valid_config() {
   return {{"method", "POST"},
           {"url", "http://127.0.0.1:4000/graphql"},
-          {"headers", Json::array({Json::array({"content-type", "application/json"}), Json::array({"accept", "application/json"})})},
+          {"headers", Json::array({Json::array({"content-type", "application/json"}),
+                                   Json::array({"accept", "application/json"})})},
           {"data", Json::binary({0x00, 0xff, 0x7b})}};
 }
 
@@ -49,27 +51,36 @@ TEST(ParseClientConfig, ReadsEveryField) {
 }
 
 TEST(ParseClientConfig, RefusesWrongFieldsInTheDispatchersWording) {
-  const std::string prefix = "command fetch: argument `clientConfig.";
-  const std::vector<std::pair<std::function<void(Json&)>, std::string>> cases = {
-      {[](Json& c) { c.erase("method"); }, "command fetch: missing argument `clientConfig.method`"},
-      {[](Json& c) { c["url"] = 12; }, prefix + "url` must be a string"},
-      {[](Json& c) { c.erase("headers"); }, "command fetch: missing argument `clientConfig.headers`"},
-      {[](Json& c) { c["headers"] = Json::array({Json::array({"a"})}); }, prefix + "headers` must be a list of [name, value] strings"},
-      {[](Json& c) { c["headers"] = Json::array({Json::array({"a", 1})}); }, prefix + "headers` must be a list of [name, value] strings"},
-      {[](Json& c) { c["headers"] = Json::array({Json::array({"a", "b", "c"})}); }, prefix + "headers` must be a list of [name, value] strings"},
-      {[](Json& c) { c["headers"] = "a: b"; }, prefix + "headers` must be a list of [name, value] strings"},
-      {[](Json& c) { c["data"] = Json::array({1, 2, 3}); }, prefix + "data` must be bytes (Uint8Array) or null"},
-      {[](Json& c) { c.erase("data"); }, "command fetch: missing argument `clientConfig.data`"},
-      {[](Json& c) { c["maxRedirections"] = -1; }, prefix + "maxRedirections` must be a whole number"},
-      {[](Json& c) { c["maxRedirections"] = 2.5; }, prefix + "maxRedirections` must be a whole number"},
-      {[](Json& c) { c["connectTimeout"] = 0; }, prefix + "connectTimeout` must be a positive whole number of milliseconds"},
-      {[](Json& c) { c["proxy"] = {{"all", "http://proxy.example"}}; }, prefix + "proxy` is not supported"},
-      {[](Json& c) { c["danger"] = {{"acceptInvalidCerts", true}}; }, prefix + "danger` is not supported"},
+  struct Case {
+    std::string field;
+    std::optional<Json> value;  // nullopt: the field is left out
+    std::string problem;        // after "command fetch: "
   };
-  for (const auto& [change, message] : cases) {
+  const std::string headers = "argument `clientConfig.headers` must be a list of [name, value] strings";
+  const std::vector<Case> cases = {
+      {"method", std::nullopt, "missing argument `clientConfig.method`"},
+      {"url", 12, "argument `clientConfig.url` must be a string"},
+      {"headers", std::nullopt, "missing argument `clientConfig.headers`"},
+      {"headers", Json::array({Json::array({"a"})}), headers},
+      {"headers", Json::array({Json::array({"a", 1})}), headers},
+      {"headers", Json::array({Json::array({"a", "b", "c"})}), headers},
+      {"headers", "a: b", headers},
+      {"data", std::nullopt, "missing argument `clientConfig.data`"},
+      {"data", Json::array({1, 2, 3}), "argument `clientConfig.data` must be bytes (Uint8Array) or null"},
+      {"maxRedirections", -1, "argument `clientConfig.maxRedirections` must be a whole number"},
+      {"maxRedirections", 2.5, "argument `clientConfig.maxRedirections` must be a whole number"},
+      {"connectTimeout", 0, "argument `clientConfig.connectTimeout` must be a positive whole number of milliseconds"},
+      {"proxy", Json{{"all", "http://proxy.example"}}, "argument `clientConfig.proxy` is not supported"},
+      {"danger", Json{{"acceptInvalidCerts", true}}, "argument `clientConfig.danger` is not supported"},
+  };
+  for (const auto& c : cases) {
     Json config = valid_config();
-    change(config);
-    EXPECT_EQ(error_of(parse_client_config(config)), message) << config.dump();
+    if (c.value) {
+      config[c.field] = *c.value;
+    } else {
+      config.erase(c.field);
+    }
+    EXPECT_EQ(error_of(parse_client_config(config)), "command fetch: " + c.problem) << config.dump();
   }
 }
 
@@ -80,12 +91,14 @@ TEST(HttpBridgeCommands, AnswerThePagesShapes) {
   register_http_bridge(commands, {{"http", "127.0.0.1", server.port(), ""}});
 
   const auto refused = commands.call(
-      "fetch", {{"clientConfig", {{"method", "GET"}, {"url", "http://evil.example/"}, {"headers", Json::array()}, {"data", nullptr}}}});
+      "fetch", {{"clientConfig",
+                 {{"method", "GET"}, {"url", "http://evil.example/"}, {"headers", Json::array()}, {"data", nullptr}}}});
   EXPECT_FALSE(refused.ok());
   EXPECT_EQ(refused.value(), "url not allowed: http://evil.example/");
 
   const auto opened = commands.call(
-      "fetch", {{"clientConfig", {{"method", "GET"}, {"url", server.url("/doc")}, {"headers", Json::array()}, {"data", nullptr}}}});
+      "fetch", {{"clientConfig",
+                 {{"method", "GET"}, {"url", server.url("/doc")}, {"headers", Json::array()}, {"data", nullptr}}}});
   ASSERT_TRUE(opened.ok()) << opened.value();
   ASSERT_TRUE(opened.value().is_number_unsigned());
 

@@ -1,8 +1,7 @@
 #include "services/http_bridge/http_bridge.h"
 
-#include <gtest/gtest.h>
-
 #include <gio/gio.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -72,8 +71,7 @@ void echo(SoupServerMessage* message) {
 
 class HttpBridgeTest : public ::testing::Test {
  protected:
-  HttpBridgeTest()
-      : bridge_({{"http", "127.0.0.1", server_.port(), ""}, {"http", "127.0.0.1", other_.port(), ""}}) {
+  HttpBridgeTest() : bridge_({{"http", "127.0.0.1", server_.port(), ""}, {"http", "127.0.0.1", other_.port(), ""}}) {
     server_.on("/binary", [](SoupServerMessage* m) { stream(m, binary_chunks(), true); });
     server_.on("/stall", [](SoupServerMessage* m) { stream(m, {"first part"}, false); });
     server_.on("/silent", [](SoupServerMessage* m) { soup_server_message_pause(m); });
@@ -83,8 +81,9 @@ class HttpBridgeTest : public ::testing::Test {
     server_.on("/to-final", [](SoupServerMessage* m) { redirect(m, 302, "/final"); });
     server_.on("/hop-1", [](SoupServerMessage* m) { redirect(m, 301, "/hop-2"); });
     server_.on("/hop-2", [](SoupServerMessage* m) { redirect(m, 302, "http://evil.example/steal"); });
-    server_.on("/to-userinfo",
-               [this](SoupServerMessage* m) { redirect(m, 302, "http://127.0.0.1:" + std::to_string(server_.port()) + "@evil.example/"); });
+    server_.on("/to-userinfo", [this](SoupServerMessage* m) {
+      redirect(m, 302, "http://127.0.0.1:" + std::to_string(server_.port()) + "@evil.example/");
+    });
     server_.on("/loop", [](SoupServerMessage* m) { redirect(m, 302, "/loop"); });
     server_.on("/see-other", [](SoupServerMessage* m) { redirect(m, 303, "/echo"); });
     server_.on("/found", [](SoupServerMessage* m) { redirect(m, 302, "/echo"); });
@@ -159,7 +158,7 @@ TEST_F(HttpBridgeTest, StreamsABinaryBodyWholeInBoundedChunks) {
 TEST_F(HttpBridgeTest, SendsMethodHeadersAndABinaryBody) {
   const std::string payload("\0\xff{\"query\":1}\0", 14);
   const auto body = body_of(make_request("POST", server_.url("/echo"), {{"Authorization", "Bearer abc"}},
-                                          std::vector<std::uint8_t>(payload.begin(), payload.end())));
+                                         std::vector<std::uint8_t>(payload.begin(), payload.end())));
   ASSERT_EQ(error_of(body), "(no error)");
   EXPECT_TRUE(std::get<std::string>(body) == "POST|Bearer abc|" + payload);
 }
@@ -198,15 +197,15 @@ TEST_F(HttpBridgeTest, FollowsRedirectsCheckingEveryHop) {
 
 TEST_F(HttpBridgeTest, RedirectsRewriteTheRequestLikeABrowser) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"/see-other", "GET|Bearer abc|"},        // 303: GET without the body
-      {"/found", "GET|Bearer abc|"},            // 302 after POST: GET
-      {"/temporary", "POST|Bearer abc|data"},   // 307: same method and body
-      {"/other-origin", "POST|-|data"},         // another origin gets no credentials
+      {"/see-other", "GET|Bearer abc|"},       // 303: GET without the body
+      {"/found", "GET|Bearer abc|"},           // 302 after POST: GET
+      {"/temporary", "POST|Bearer abc|data"},  // 307: same method and body
+      {"/other-origin", "POST|-|data"},        // another origin gets no credentials
   };
   for (const auto& [path, expected] : cases) {
     const auto body = body_of(make_request("POST", server_.url(path),
-                                            {{"Authorization", "Bearer abc"}, {"Content-Type", "text/plain"}},
-                                            std::vector<std::uint8_t>{'d', 'a', 't', 'a'}));
+                                           {{"Authorization", "Bearer abc"}, {"Content-Type", "text/plain"}},
+                                           std::vector<std::uint8_t>{'d', 'a', 't', 'a'}));
     ASSERT_EQ(error_of(body), "(no error)") << path;
     EXPECT_EQ(std::get<std::string>(body), expected) << path;
   }
@@ -287,7 +286,8 @@ TEST_F(HttpBridgeTest, TransportFailuresAreRejections) {
   g_socket_close(socket.get(), nullptr);
 
   HttpBridge bridge({{"http", "127.0.0.1", closed_port, ""}});
-  const auto handle = std::get<Handle>(bridge.open(make_request("GET", "http://127.0.0.1:" + std::to_string(closed_port) + "/")));
+  const auto handle =
+      std::get<Handle>(bridge.open(make_request("GET", "http://127.0.0.1:" + std::to_string(closed_port) + "/")));
   const auto result = wait_for<FetchResponse>([&](auto done) { bridge.send(handle, std::move(done)); });
   ASSERT_TRUE(std::holds_alternative<BridgeError>(result));
   EXPECT_NE(error_of(result), "");
@@ -330,9 +330,8 @@ TEST_F(HttpBridgeTest, RequestsRunConcurrently) {
   std::vector<std::string> finished;
   auto start = [&](const std::string& path) {
     const auto handle = std::get<Handle>(bridge_.open(get(path)));
-    bridge_.send(handle, [&, path](BridgeResult<FetchResponse> result) {
-      finished.push_back(path + ":" + error_of(result));
-    });
+    bridge_.send(handle,
+                 [&, path](BridgeResult<FetchResponse> result) { finished.push_back(path + ":" + error_of(result)); });
   };
   start("/slow");
   while (!slow) g_main_context_iteration(nullptr, TRUE);

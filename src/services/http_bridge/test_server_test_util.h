@@ -1,12 +1,12 @@
 #pragma once
 // Test helper: a libsoup server on an ephemeral loopback port, on the test's main context.
 
+#include <libsoup/soup.h>
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <libsoup/soup.h>
 
 #include "lib/gobject_ptr.h"
 
@@ -67,8 +67,7 @@ inline void stream(SoupServerMessage* message, std::vector<std::string> chunks, 
     std::size_t next;
     bool complete;
   };
-  auto* state = new Stream{retain(message),
-                           std::move(chunks), 0, complete};
+  auto* state = new Stream{retain(message), std::move(chunks), 0, complete};
   g_idle_add_full(
       G_PRIORITY_DEFAULT_IDLE,
       [](gpointer data) -> gboolean {

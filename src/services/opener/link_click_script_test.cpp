@@ -66,8 +66,8 @@ class LinkClickScriptTest : public testing::Test {
 
 TEST_F(LinkClickScriptTest, OpensOnlyNewWindowClicksOnWebMailAndPhoneLinks) {
   struct Case {
-    const char* click;     // a call of click(path, options)
-    const char* opened;    // the address given to open_url, or "" when the web view keeps the click
+    const char* click;   // a call of click(path, options)
+    const char* opened;  // the address given to open_url, or "" when the web view keeps the click
   };
   const std::vector<Case> cases = {
       {"click([link('a', 'https://api.whatsapp.com/send', '_blank')])", "https://api.whatsapp.com/send"},
@@ -98,8 +98,7 @@ TEST_F(LinkClickScriptTest, OpensOnlyNewWindowClicksOnWebMailAndPhoneLinks) {
     const std::string cancelled = run(c.click);
     const std::string opened = c.opened;
     EXPECT_EQ(cancelled, opened.empty() ? "false" : "true") << c.click;
-    EXPECT_EQ(run("JSON.stringify(invoked)"),
-              opened.empty() ? "[]" : R"([["open_url",{"url":")" + opened + R"("}]])")
+    EXPECT_EQ(run("JSON.stringify(invoked)"), opened.empty() ? "[]" : R"([["open_url",{"url":")" + opened + R"("}]])")
         << c.click;
   }
 }

@@ -1,9 +1,9 @@
 #include "services/opener/opener.h"
 
+#include <gio/gio.h>
+
 #include <memory>
 #include <utility>
-
-#include <gio/gio.h>
 
 #include "lib/gobject_ptr.h"
 

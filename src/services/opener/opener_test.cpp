@@ -2,10 +2,11 @@
 // handler for tel: and https: addresses, a script that appends every address it is given to a file. mailto: has
 // no handler, so launching it fails.
 
-#include <gtest/gtest.h>
+#include "services/opener/opener.h"
 
 #include <gio/gio.h>
 #include <glib/gstdio.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
@@ -14,7 +15,6 @@
 
 #include "lib/gobject_ptr.h"
 #include "secure_store/command_harness_test_util.h"
-#include "services/opener/opener.h"
 #include "services/opener/opener_commands.h"
 
 namespace corvane {
@@ -24,9 +24,7 @@ std::string g_root;  // the private XDG folders
 
 std::string opened_file() { return g_root + "/opened"; }
 
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 void make_desktop_environment() {
   GCharPtr root(g_dir_make_tmp("corvane-opener-XXXXXX", nullptr));
@@ -88,8 +86,8 @@ TEST_F(OpenerTest, LaunchesTheDefaultApplicationForAllowedAddresses) {
   }
   auto handled = wait_for_opened(urls.size());
   std::sort(handled.begin(), handled.end());
-  EXPECT_EQ(handled, (std::vector<std::string>{"https://files.corvane.example/xrays/1.png?sig=a%20b",
-                                               "tel:+201001234567"}));
+  EXPECT_EQ(handled,
+            (std::vector<std::string>{"https://files.corvane.example/xrays/1.png?sig=a%20b", "tel:+201001234567"}));
 }
 
 TEST_F(OpenerTest, RefusesAddressesOffTheListWithoutLaunching) {
