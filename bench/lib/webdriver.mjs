@@ -15,11 +15,15 @@ export async function freePort() {
   });
 }
 
-async function call(base, method, path, body) {
+const CALL_TIMEOUT_MS = 120_000;
+const SESSION_TIMEOUT_MS = 30_000;
+
+async function call(base, method, path, body, timeoutMs = CALL_TIMEOUT_MS) {
   const response = await fetch(`${base}${path}`, {
     method,
     headers: { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(timeoutMs),
   });
   const answer = await response.json();
   if (!response.ok) {
@@ -49,9 +53,19 @@ export async function startDriver() {
     pid: child.pid,
     /** Launches `binary args` under automation; resolves once the driver holds the session. */
     async newSession(binary, args) {
-      const value = await call(base, 'POST', '/session', {
-        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } },
-      });
+      let value;
+      try {
+        value = await call(
+          base,
+          'POST',
+          '/session',
+          { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } } },
+          SESSION_TIMEOUT_MS,
+        );
+      } catch (error) {
+        const reason = error.name === 'TimeoutError' ? 'no automation session within 30 s (did it crash at start?)' : error.message;
+        throw new Error(`${binary} ${args.join(' ')}: ${reason}${log ? `\n${log}` : ''}`);
+      }
       const path = `/session/${value.sessionId}`;
       await call(base, 'POST', `${path}/timeouts`, { script: 600_000 });
       return {
