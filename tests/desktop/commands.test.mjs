@@ -22,7 +22,7 @@ describe('commands', () => {
 
     assert.deepEqual(await set('first-token'), { ok: true, value: null });
     assert.equal(await get(), 'first-token');
-    assert.ok((await persistentSecrets()).includes('first-token'), 'the token is not in the persistent keyring');
+    assert.ok((await persistentSecrets()).some((secret) => secret.includes('first-token')), 'the token is not in the persistent keyring');
     assert.deepEqual(await set('second-token'), { ok: true, value: null });
     assert.equal(await get(), 'second-token', 'a set replaces the entry');
     assert.deepEqual(await set(''), { ok: true, value: null });
@@ -40,7 +40,7 @@ describe('commands', () => {
 
     assert.equal(await host.call('secure_store_delete', { key: KEY }), null);
     assert.equal(await get(), null);
-    assert.equal((await persistentSecrets()).includes(atCap), false, 'the deleted token is still in the keyring');
+    assert.equal((await persistentSecrets()).some((secret) => secret.includes(atCap)), false, 'the deleted token is still in the keyring');
     assert.equal(await host.call('secure_store_delete', { key: KEY }), null, 'deleting nothing succeeds');
   });
 

@@ -85,8 +85,8 @@ describe('page policy', () => {
     const host = await app();
     await host.run('window.__corvaneStayed = true');
 
-    // Page-initiated (an address change, a link) and driver-initiated (the engine's own load call): each one is
-    // given its time to reach the server, which is where a navigation that got through would show.
+    // Every way a page can send the window elsewhere: an address change, a link, a form and a new window. Each one
+    // is given its time to reach the server, which is where a navigation that got through would show.
     const attempts = [
       ['/by-location', (url) => host.run(`location.href = ${JSON.stringify(url)}`)],
       ['/by-link', (url) => host.run(`
@@ -96,7 +96,15 @@ describe('page policy', () => {
         link.click();
         link.remove();
       `)],
-      ['/by-driver', (url) => host.session.navigate(url).catch(() => {})],
+      ['/by-form', (url) => host.run(`
+        const form = document.createElement('form');
+        form.method = 'GET';
+        form.action = ${JSON.stringify(url)};
+        document.body.append(form);
+        form.submit();
+        form.remove();
+      `)],
+      ['/by-window-open', (url) => host.run(`window.open(${JSON.stringify(url)}, '_blank')`)],
     ];
     for (const [path, navigate] of attempts) {
       await navigate(`${ORIGIN}${path}`);

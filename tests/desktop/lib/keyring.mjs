@@ -10,7 +10,7 @@ async function keyctl(...args) {
   return stdout.trim();
 }
 
-// The payloads of every user key in the persistent keyring, whatever their descriptions.
+// The payloads of every user key in the persistent keyring, whatever their descriptions and framing.
 export async function persistentSecrets() {
   const keyring = await keyctl('get_persistent', '@s');
   const ids = (await keyctl('rlist', keyring)).split(/\s+/).filter(Boolean);
