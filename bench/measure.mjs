@@ -45,8 +45,10 @@ const FIRST_CONTENTFUL_PAINT = `
   const entry = performance.getEntriesByName('first-contentful-paint')[0];
   return entry ? performance.timeOrigin + entry.startTime : null;`;
 
-const LOADED_SCRIPTS = `
-  return performance.getEntriesByType('resource').map((entry) => entry.name).filter((name) => /\\.m?js([?#]|$)/.test(name));`;
+// What the page fetched, by resource timing (the engine records it for http pages, not for the private scheme).
+const LOADED_FILES = `
+  return performance.getEntriesByType('resource').map((entry) => entry.name)
+    .filter((name) => /\\.(m?js|css)([?#]|$)/.test(name));`;
 
 /** One side of the comparison: how to launch it under the driver and how to know its first paint. */
 const subjects = {
@@ -100,8 +102,7 @@ async function measureStart(driver, subject) {
     const paintedAt = await subject.firstPaint(run.session);
     await sleep(config.settleMs);
     const memory = treeMemory(run.pid);
-    const scripts = subject === subjects.host ? await run.session.execute(LOADED_SCRIPTS) : [];
-    return { firstPaintMs: paintedAt - run.startedAt, ...memory, scripts };
+    return { firstPaintMs: paintedAt - run.startedAt, ...memory };
   } finally {
     await run.close();
   }
@@ -122,17 +123,15 @@ function printHeader(title) {
   console.log(row(['', 'Corvane', 'bare view', 'ratio', 'budget']));
 }
 
-function runtimeScripts(scriptUrls) {
-  let bytes = 0;
-  let missing = 0;
-  for (const url of new Set(scriptUrls)) {
-    try {
-      bytes += gzipBytes(config.clientDist, new URL(url).pathname);
-    } catch {
-      missing += 1;
-    }
-  }
-  return { count: new Set(scriptUrls).size, bytes, missing };
+/** Count and gzip weight of the scripts and style sheets a page fetched, looked up in the client build. */
+function weighLoaded(urls) {
+  const paths = [...new Set(urls.map((url) => new URL(url).pathname))];
+  const scripts = paths.filter((path) => /\.m?js$/.test(path));
+  return {
+    scripts: scripts.length,
+    styles: paths.length - scripts.length,
+    gzipBytes: paths.reduce((sum, path) => sum + gzipBytes(config.clientDist, path), 0),
+  };
 }
 
 async function main() {
@@ -164,9 +163,16 @@ async function main() {
     console.log(`  processes: Corvane ${starts.host.at(-1).processes.join(', ')}; bare ${starts.bare.at(-1).processes.join(', ')}`);
 
     // 2. Requests: the bridge in the host's page against the web view's own fetch in the bare page, by rounds.
+    // A driver holds one session at a time, so the yardstick gets a driver of its own.
+    const secondDriver = await startDriver();
     const host = await launch(driver, subjects.host);
-    const bare = await launch(driver, subjects.bare);
+    const bare = await launch(secondDriver, subjects.bare).catch(async (error) => {
+      await host.close();
+      await secondDriver.stop();
+      throw error;
+    });
     const rounds = { bridge: [], fetch: [] };
+    let loadedFiles = [];
     try {
       await subjects.host.firstPaint(host.session);
       await subjects.bare.firstPaint(bare.session);
@@ -174,9 +180,15 @@ async function main() {
         rounds.bridge.push(await measureRequests(host, 'bridge'));
         rounds.fetch.push(await measureRequests(bare, 'fetch'));
       }
+      // The same client build as the web flavour over http, where the engine reports every file it fetched.
+      await bare.session.navigate(`${SERVICE_URL}/`);
+      await until('the web flavour to paint', () => bare.session.execute(FIRST_CONTENTFUL_PAINT));
+      await sleep(config.settleMs);
+      loadedFiles = await bare.session.execute(LOADED_FILES);
     } finally {
       await host.close();
       await bare.close();
+      await secondDriver.stop();
     }
     const summary = (list) => ({
       mean: median(list.map((r) => r.meanMs)),
@@ -192,20 +204,21 @@ async function main() {
     console.log(row(['latency, mean of the sequential run (ms)', fmt(bridge.mean, 2), fmt(direct.mean, 2), fmt(ratio(bridge.mean, direct.mean), 2), '<= 1.15']));
     console.log(row(['latency, median (ms)', fmt(bridge.p50, 2), fmt(direct.p50, 2), fmt(ratio(bridge.p50, direct.p50), 2), '']));
     console.log(row(['latency, 90th percentile (ms)', fmt(bridge.p90, 2), fmt(direct.p90, 2), fmt(ratio(bridge.p90, direct.p90), 2), '']));
-    console.log(row(['throughput (requests/s)', fmt(bridge.perSecond, 0), fmt(direct.perSecond, 0), fmt(ratio(direct.perSecond, bridge.perSecond), 2), '(web÷bridge)']));
+    console.log(row(['throughput (requests/s; ratio web ÷ bridge)', fmt(bridge.perSecond, 0), fmt(direct.perSecond, 0), fmt(ratio(direct.perSecond, bridge.perSecond), 2), '']));
 
     // 3. The first screen's weight.
-    console.log('\nFirst screen of client/dist (gzip, default level; 1 KB = 1000 bytes)');
+    console.log('\nFirst screen of client/dist: gzip at the default level, 1 KB = 1000 bytes; ratio to the 350 KB budget');
+    console.log(row(['', 'KB', '', 'ratio', 'budget']));
     if (existsSync(join(config.clientDist, 'index.html'))) {
       const weight = firstScreenWeight(config.clientDist);
-      console.log(row(['declared by index.html: JS + CSS (KB)', fmt(weight.gzipBytes / 1000), '', fmt(weight.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00 of 350 KB']));
+      console.log(row(['declared by index.html: JS + CSS (KB)', fmt(weight.gzipBytes / 1000), '', fmt(weight.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00']));
       console.log(row(['  scripts loaded or preloaded, style sheets', `${weight.scripts} + ${weight.styles}`, '', '', '']));
-      const loaded = runtimeScripts(starts.host.at(-1).scripts);
-      if (loaded.count > 0) {
-        console.log(row(['loaded by the host page at its first screen', `${loaded.count} modules`, '', '', '']));
-        console.log(row(['  their JS (KB)', fmt(loaded.bytes / 1000), '', fmt(loaded.bytes / FIRST_SCREEN_BUDGET_BYTES, 2), '']));
+      if (loadedFiles.length > 0) {
+        const loaded = weighLoaded(loadedFiles);
+        console.log(row(['fetched by the first screen, web flavour (KB)', fmt(loaded.gzipBytes / 1000), '', fmt(loaded.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00']));
+        console.log(row(['  scripts (modules), style sheets', `${loaded.scripts} + ${loaded.styles}`, '', '', '']));
       } else {
-        console.log('  (the host page reported no script resources, so only the declared set is shown)');
+        console.log('  (the web flavour reported no files fetched, so only the declared set is shown)');
       }
     } else {
       console.log(`  ${config.clientDist}/index.html is missing: build the client first`);
