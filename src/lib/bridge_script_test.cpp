@@ -1,31 +1,54 @@
-// The injected bridge script, run in a JavaScript engine with a stand-in for the host's message handler.
+// The injected bridge script, run in a JavaScript engine without a web view. Its messages go to the real wire
+// format and dispatcher through a native stand-in for the engine's message handler, which answers at once.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <jsc/jsc.h>
 
 #include "bridge_script.h"
+#include "lib/dispatcher.h"
 #include "lib/gobject_ptr.h"
+#include "lib/wire.h"
 
 namespace corvane {
 namespace {
 
-// The stand-in answers each posted message with `window.answer(message)` and records the messages in `posted`.
-constexpr const char* kFakeHost = R"js(
+constexpr const char* kFakeHandler = R"js(
   var window = globalThis;
   var posted = [];
-  var answer = () => ({ ok: true, value: null });
-  window.webkit = { messageHandlers: { corvane: { postMessage(message) {
-    posted.push(message);
-    return Promise.resolve(answer(message));
+  window.webkit = { messageHandlers: { corvane: { postMessage(text) {
+    posted.push(JSON.parse(text));
+    return Promise.resolve(host(text));
   } } } };
 )js";
 
 class BridgeScriptTest : public testing::Test {
  protected:
   void SetUp() override {
-    run(kFakeHost);
+    dispatcher_.add(Command{"version", {}, [](const Json&, Reply reply) { reply(CommandResult::success("0.1.1")); }});
+    dispatcher_.add(Command{"secure_store_set",
+                            {{"key", ArgType::String}, {"value", ArgType::String}},
+                            [](const Json&, Reply reply) { reply(CommandResult::failure(Json{{"code", "TOO_LONG"}})); }});
+    // Answers with its bytes reversed, where it found them.
+    dispatcher_.add(Command{"reverse", {{"clientConfig", ArgType::Object}}, [](const Json& args, Reply reply) {
+                              auto bytes = args["clientConfig"]["data"].get_binary();
+                              std::reverse(bytes.begin(), bytes.end());
+                              reply(CommandResult::success(Json{{"chunk", Json::binary(bytes)}, {"n", 1}}));
+                            }});
+    auto host = adopt(jsc_value_new_function(context_.get(), "host", G_CALLBACK(answer), this, nullptr,
+                                             G_TYPE_STRING, 1, G_TYPE_STRING));
+    jsc_context_set_value(context_.get(), "host", host.get());
+    run(kFakeHandler);
     run(std::string(embedded::kBridgeScript));
+  }
+
+  static char* answer(const char* text, gpointer self) {
+    std::string reply;
+    static_cast<BridgeScriptTest*>(self)->dispatcher_.dispatch(
+        parse_page_message(message_from_wire(text)),
+        [&](CommandResult result) { reply = envelope_to_wire(result); });
+    return g_strdup(reply.c_str());
   }
 
   // Evaluates `code`; pending promise reactions run before this returns.
@@ -41,6 +64,7 @@ class BridgeScriptTest : public testing::Test {
 
   std::string json(const std::string& expression) { return run("JSON.stringify(" + expression + ")"); }
 
+  CommandDispatcher dispatcher_;
   GObjectPtr<JSCContext> context_ = adopt(jsc_context_new());
 };
 
@@ -51,25 +75,36 @@ TEST_F(BridgeScriptTest, ExposesAFrozenGlobalWithProtocolOne) {
   EXPECT_EQ(run("typeof window.__CORVANE_DESKTOP__.invoke"), "function");
 }
 
-TEST_F(BridgeScriptTest, InvokeSendsCommandAndArgsAndUnwrapsTheEnvelope) {
+TEST_F(BridgeScriptTest, InvokeResolvesWithTheValueAndRejectsWithTheErrorAsSent) {
   run(R"js(
     var outcomes = [];
     const record = (label) => [(value) => outcomes.push([label, 'resolved', value]),
                                (error) => outcomes.push([label, 'rejected', error])];
-    answer = (message) => {
-      if (message.command === 'version') return { ok: true, value: '0.1.1' };
-      if (message.command === 'secure_store_set') return { ok: false, error: { code: 'TOO_LONG' } };
-      return { ok: false, error: `command ${message.command} is not allowed` };
-    };
     window.__CORVANE_DESKTOP__.invoke('version').then(...record('version'));
     window.__CORVANE_DESKTOP__.invoke('secure_store_set', { key: 'k', value: 'v' }).then(...record('set'));
+    window.__CORVANE_DESKTOP__.invoke('secure_store_set', { key: 'k' }).then(...record('missing'));
     window.__CORVANE_DESKTOP__.invoke('nope', {}).then(...record('nope'));
   )js");
-  EXPECT_EQ(json("posted"),
-            R"([{"command":"version","args":{}},{"command":"secure_store_set","args":{"key":"k","value":"v"}},)"
-            R"({"command":"nope","args":{}}])");
-  EXPECT_EQ(json("outcomes"), R"([["version","resolved","0.1.1"],["set","rejected",{"code":"TOO_LONG"}],)"
-                              R"(["nope","rejected","command nope is not allowed"]])");
+  EXPECT_EQ(json("posted[0]"), R"({"command":"version","args":{}})");
+  EXPECT_EQ(json("outcomes"),
+            R"([["version","resolved","0.1.1"],["set","rejected",{"code":"TOO_LONG"}],)"
+            R"(["missing","rejected","command secure_store_set: missing argument `value`"],)"
+            R"(["nope","rejected","command nope is not allowed"]])");
+}
+
+TEST_F(BridgeScriptTest, BytesTravelAsUint8ArraysBothWays) {
+  run(R"js(
+    var answer;
+    var sent = new Uint8Array(300).map((_, i) => i % 256);
+    window.__CORVANE_DESKTOP__
+      .invoke('reverse', { clientConfig: { data: sent, 'odd/key~': [new Uint8Array(0)], when: new Date(0) } })
+      .then((value) => { answer = value; });
+  )js");
+  EXPECT_EQ(json("posted[0].bytes"), R"(["/args/clientConfig/data","/args/clientConfig/odd~1key~0/0"])");
+  EXPECT_EQ(json("posted[0].args.clientConfig.when"), R"("1970-01-01T00:00:00.000Z")");
+  EXPECT_EQ(run("answer.chunk instanceof Uint8Array"), "true");
+  EXPECT_EQ(run("answer.chunk.length === 300 && answer.chunk.every((b, i) => b === sent[299 - i])"), "true");
+  EXPECT_EQ(run("answer.n === 1 && !('bytes' in answer)"), "true");
 }
 
 TEST_F(BridgeScriptTest, ChannelDeliversInIndexOrderAndClosesAfterTheLastMessage) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "lib/app_origin.h"
-#include "lib/js_json.h"
+#include "lib/wire.h"
 
 namespace corvane {
 namespace {
@@ -14,21 +14,18 @@ constexpr const char* kHandlerName = "corvane";
 using ScriptReplyPtr = Owned<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
 using UserScriptPtr = Owned<WebKitUserScript, webkit_user_script_unref>;
 
-// Answers the page once; later calls are ignored. The reply and the value's context stay alive until then.
+// Answers the page once, with the envelope as JSON text; later calls are ignored.
 class PageReply {
  public:
+  // The answer is made in the engine context the message arrived in, kept alive until then.
   PageReply(WebKitScriptMessageReply* reply, JSCContext* context)
       : reply_(webkit_script_message_reply_ref(reply)), context_(retain(context)) {}
 
   void send(const CommandResult& result) {
     if (!reply_) return;
     const ScriptReplyPtr reply = std::move(reply_);
-    try {
-      auto value = js_from_json(context_.get(), envelope_for(result));
-      webkit_script_message_reply_return_value(reply.get(), value.get());
-    } catch (const std::exception& error) {
-      webkit_script_message_reply_return_error_message(reply.get(), error.what());
-    }
+    auto text = adopt(jsc_value_new_string(context_.get(), envelope_to_wire(result).c_str()));
+    webkit_script_message_reply_return_value(reply.get(), text.get());
   }
 
  private:
@@ -64,14 +61,16 @@ void PageBridge::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpo
 gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                 gpointer self) {
   const auto& bridge = *static_cast<PageBridge*>(self);
-  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
   PageMessage parsed;
   try {
-    parsed = parse_page_message(json_from_js(message));
-  } catch (const JsConversionError& error) {
+    if (!jsc_value_is_string(message)) throw WireError("the message is not JSON text");
+    GCharPtr text(jsc_value_to_string(message));
+    parsed = parse_page_message(message_from_wire(text.get()));
+  } catch (const WireError& error) {
     webkit_script_message_reply_return_error_message(reply, error.what());
     return TRUE;
   }
+  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
   if (!bridge.page_is_app_) {
     page_reply->send(CommandResult::failure(refused_page(parsed.command)));
     return TRUE;
