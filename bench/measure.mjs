@@ -53,13 +53,11 @@ const LOADED_FILES = `
 /** One side of the comparison: how to launch it under the driver and how to know its first paint. */
 const subjects = {
   host: {
-    label: 'Corvane desktop',
     binary: () => config.host,
     args: () => ['--automation'],
     firstPaint: (session) => until('the host page to paint', () => session.execute(FIRST_CONTENTFUL_PAINT)),
   },
   bare: {
-    label: 'bare web view',
     binary: () => config.bare,
     paintFile: join(tmpdir(), `corvane-bench-paint-${process.pid}`),
     args() {
@@ -226,6 +224,7 @@ async function main() {
   } finally {
     await driver.stop();
     await service.stop();
+    rmSync(subjects.bare.paintFile, { force: true });
   }
 }
 
