@@ -20,10 +20,26 @@ async function query(source: string, variables: Record<string, unknown> = {}): P
   }
 }
 
+/** What the page learns about where it runs, and how it refuses to open a non-web address. */
+async function describePlatform() {
+  const { platform } = services;
+  const refusal = await platform.openExternal('mailto:front-desk@example.com').then(
+    () => null,
+    (error: unknown) => (error instanceof Error ? error.message : String(error)),
+  );
+  return {
+    kind: platform.kind,
+    apiUrl: platform.apiUrl,
+    deviceName: platform.deviceName,
+    appVersion: await platform.appVersion(),
+    mailRefusal: refusal,
+  };
+}
+
 declare global {
   interface Window {
-    corvaneHarness?: { readonly platformKind: string; query: typeof query };
+    corvaneHarness?: { query: typeof query; describePlatform: typeof describePlatform };
   }
 }
 
-window.corvaneHarness = { platformKind: services.platform.kind, query };
+window.corvaneHarness = { query, describePlatform };

@@ -24,13 +24,22 @@ describe('GraphQL transport', () => {
   });
   beforeEach(() => service.reset());
 
+  test('in a plain browser the platform is the web one, aimed at the page\'s own origin', async () => {
+    assert.deepEqual(await page.evaluate(() => window.corvaneHarness.describePlatform()), {
+      kind: 'web',
+      apiUrl: `${service.url}/graphql`,
+      deviceName: 'Corvane web · Chrome · Linux',
+      appVersion: '0.1.1',
+      mailRefusal: 'openExternal opens http and https addresses only',
+    });
+  });
+
   test('a query reaches the service as a JSON POST with the transport headers and returns its data', async () => {
     const sent = [];
     const record = (request) => {
       if (new URL(request.url()).pathname === '/graphql') sent.push(request);
     };
     page.on('request', record);
-    assert.equal(await page.evaluate(() => window.corvaneHarness.platformKind), 'web');
     try {
       assert.deepEqual(await runQuery(page, PING), { data: { ping: true } });
     } finally {
