@@ -7,7 +7,8 @@ namespace corvane {
 
 inline constexpr const char* kAppScheme = "corvane";
 inline constexpr std::string_view kAppOrigin = "corvane://app";
-inline constexpr const char* kEntryAddress = "corvane://app/index.html";
+// The window opens at the root: it serves the entry page, and the client's router starts at its home route.
+inline constexpr const char* kStartAddress = "corvane://app/";
 
 // An address of the app's origin (not a look-alike such as corvane://app.other or corvane://app:1).
 bool is_app_address(std::string_view address);

@@ -90,7 +90,7 @@ int Application::start(bool automation) {
                      app.view_ = nullptr;
                    }),
                    this);
-  webkit_web_view_load_uri(view_, kEntryAddress);
+  webkit_web_view_load_uri(view_, kStartAddress);
   return 0;
 }
 
