@@ -171,13 +171,17 @@ async function main() {
     });
     const rounds = { bridge: [], fetch: [] };
     let loadedFiles = [];
+    const memoryAround = {};
     try {
       await subjects.host.firstPaint(host.session);
       await subjects.bare.firstPaint(bare.session);
+      await sleep(config.settleMs);
+      memoryAround.before = { host: treeMemory(host.pid).pssKiB, bare: treeMemory(bare.pid).pssKiB };
       for (let i = 0; i < config.rounds; i += 1) {
         rounds.bridge.push(await measureRequests(host, 'bridge'));
         rounds.fetch.push(await measureRequests(bare, 'fetch'));
       }
+      memoryAround.after = { host: treeMemory(host.pid).pssKiB, bare: treeMemory(bare.pid).pssKiB };
       // The same client build as the web flavour over http, where the engine reports every file it fetched.
       await bare.session.navigate(`${SERVICE_URL}/`);
       await until('the web flavour to paint', () => bare.session.execute(FIRST_CONTENTFUL_PAINT));
@@ -203,6 +207,9 @@ async function main() {
     console.log(row(['latency, median (ms)', fmt(bridge.p50, 2), fmt(direct.p50, 2), fmt(ratio(bridge.p50, direct.p50), 2), '']));
     console.log(row(['latency, 90th percentile (ms)', fmt(bridge.p90, 2), fmt(direct.p90, 2), fmt(ratio(bridge.p90, direct.p90), 2), '']));
     console.log(row(['throughput (requests/s; ratio web ÷ bridge)', fmt(bridge.perSecond, 0), fmt(direct.perSecond, 0), fmt(ratio(direct.perSecond, bridge.perSecond), 2), '']));
+    const requestsSent = config.rounds * (21 + config.sequential + config.burst);
+    const growth = (side) => (memoryAround.after[side] - memoryAround.before[side]) / 1024;
+    console.log(row([`process tree PSS growth over ${requestsSent} requests (MiB)`, fmt(growth('host')), fmt(growth('bare')), '', '']));
 
     // 3. The first screen's weight.
     console.log('\nFirst screen of client/dist: gzip at the default level, 1 KB = 1000 bytes; ratio to the 350 KB budget');
