@@ -1,7 +1,7 @@
 // What the page may load and where it may go: the content security policy and the navigation policy.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { APP_URL, app } from './lib/app.mjs';
+import { APP_ORIGIN, app } from './lib/app.mjs';
 import { ORIGIN, TestServer } from './lib/test-server.mjs';
 
 // Runs in the page: performs one attempt, then reports the policy violations it caused and what it left behind.
@@ -84,6 +84,8 @@ describe('page policy', () => {
   it('refuses navigation to another origin: the window stays the app and keeps its commands', async () => {
     const host = await app();
     await host.run('window.__corvaneStayed = true');
+    const address = await host.url();
+    assert.ok(address.startsWith(`${APP_ORIGIN}/`), address);
 
     // Every way a page can send the window elsewhere: an address change, a link, a form and a new window. Each one
     // is given its time to reach the server, which is where a navigation that got through would show.
@@ -110,13 +112,14 @@ describe('page policy', () => {
       await navigate(`${ORIGIN}${path}`);
       assert.equal(await server.waitForRequest(path, 1500), false, `the window loaded ${path}`);
     }
-    assert.equal(await host.url(), APP_URL);
+    assert.equal(await host.url(), address);
     assert.equal(await host.run('return window.__corvaneStayed === true'), true, 'the app document was replaced');
     assert.deepEqual(await host.invoke('version'), { ok: true, value: '0.1.1' });
   });
 
   it('refuses a frame from another origin', async () => {
     const host = await app();
+    const address = await host.url();
     const violations = await host.runAsync(`
       const done = arguments[arguments.length - 1];
       const violations = [];
@@ -137,6 +140,6 @@ describe('page policy', () => {
     `);
     assert.equal(await server.waitForRequest('/framed', 1500), false, 'the foreign frame was loaded');
     assert.deepEqual(violations, ['frame-src']);
-    assert.equal(await host.url(), APP_URL);
+    assert.equal(await host.url(), address);
   });
 });

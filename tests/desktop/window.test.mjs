@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { resolve } from 'node:path';
 import { describe, it } from 'node:test';
-import { APP_URL, app } from './lib/app.mjs';
+import { app } from './lib/app.mjs';
 import {
   activeWindow, geometry, minimumSizeHint, netWmState, visibleWindows, waitFor, wmState, xdotool,
 } from './lib/x11.mjs';
@@ -63,6 +63,7 @@ describe('window', () => {
   it('a second start hands over and exits; the first window comes back focused', async () => {
     const host = await app();
     const id = await theWindow();
+    const address = await host.url();
 
     await xdotool('windowminimize', id);
     assert.equal(await waitFor(async () => (await wmState(id)) === 'Iconic'), true, 'the window did not minimise');
@@ -76,7 +77,7 @@ describe('window', () => {
     assert.deepEqual(await visibleWindows('Corvane'), [id], 'a second window opened');
 
     // The running instance ignores the handed-over arguments: same page, still answering.
-    assert.equal(await host.url(), APP_URL);
+    assert.equal(await host.url(), address);
     assert.deepEqual(await host.invoke('version'), { ok: true, value: '0.1.1' });
   });
 });

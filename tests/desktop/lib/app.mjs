@@ -3,7 +3,8 @@ import { resolve } from 'node:path';
 import { Driver } from './webdriver.mjs';
 
 const binary = resolve(process.env.CORVANE_DESKTOP_BINARY ?? 'build/corvane_desktop');
-export const APP_URL = 'corvane://app/index.html';
+// Every document of the app lives under this origin.
+export const APP_ORIGIN = 'corvane://app';
 
 // Runs in the page: calls the host bridge and reports the outcome as a plain value. Byte arrays travel as
 // {$bytes: [...]} both ways, because WebDriver only carries JSON.
