@@ -125,13 +125,15 @@ describe('page policy', () => {
       const violations = [];
       const frame = document.createElement('iframe');
       let finished = false;
+      const onViolation = (event) => { violations.push(event.effectiveDirective); finish(); };
       const finish = () => setTimeout(() => {
         if (finished) return;
         finished = true;
+        document.removeEventListener('securitypolicyviolation', onViolation);
         frame.remove();
         done(violations);
       }, 0);
-      document.addEventListener('securitypolicyviolation', (event) => { violations.push(event.effectiveDirective); finish(); });
+      document.addEventListener('securitypolicyviolation', onViolation);
       // A frame the policy let through would load; one refused by the host alone may never report, hence the cap.
       frame.addEventListener('load', finish);
       setTimeout(finish, 3000);

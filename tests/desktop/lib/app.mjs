@@ -66,7 +66,7 @@ export function app() {
       const session = await driver.newSession({
         'webkitgtk:browserOptions': { binary, args: ['--automation'] },
       });
-      await session.setTimeouts({ script: 20000, pageLoad: 10000 });
+      await session.setTimeouts({ script: 20000 });
       return new App(driver, session);
     } catch (error) {
       await driver.stop();

@@ -2,13 +2,10 @@
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
-const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecb';
-
 export class WebDriverError extends Error {
   constructor(method, path, status, body) {
     const detail = body?.value ?? body;
     super(`WebDriver ${method} ${path} failed (${status}): ${detail?.error ?? ''} ${detail?.message ?? JSON.stringify(detail)}`);
-    this.error = detail?.error;
   }
 }
 
@@ -82,7 +79,7 @@ export class Driver {
       if (error.name !== 'TimeoutError') throw error;
       throw new Error('no automation session within 60 s: the browser exited or did not accept automation');
     }
-    return new Session(this, value.sessionId, value.capabilities);
+    return new Session(this, value.sessionId);
   }
 
   async stop() {
@@ -95,10 +92,9 @@ export class Driver {
 
 // One WebDriver session: the commands the desktop tests use.
 export class Session {
-  constructor(driver, id, capabilities) {
+  constructor(driver, id) {
     this.driver = driver;
     this.id = id;
-    this.capabilities = capabilities;
   }
 
   command(method, path, body) {
@@ -121,27 +117,6 @@ export class Session {
 
   url() {
     return this.command('GET', '/url');
-  }
-
-  navigate(url) {
-    return this.command('POST', '/url', { url });
-  }
-
-  title() {
-    return this.command('GET', '/title');
-  }
-
-  windowRect() {
-    return this.command('GET', '/window/rect');
-  }
-
-  async findElement(css) {
-    const value = await this.command('POST', '/element', { using: 'css selector', value: css });
-    return value[ELEMENT_KEY];
-  }
-
-  click(elementId) {
-    return this.command('POST', `/element/${elementId}/click`, {});
   }
 
   async close() {
