@@ -42,6 +42,13 @@ Application::Application(int argc, char** argv)
 }
 
 int Application::run(int argc, char** argv) {
+  // Claims the single-instance name, or finds the running instance to hand over to.
+  GError* raw = nullptr;
+  if (!g_application_register(G_APPLICATION(application_.get()), nullptr, &raw)) {
+    const GErrorPtr error(raw);
+    std::fprintf(stderr, "error while running the Corvane desktop shell: %s\n", error->message);
+    return kStartupFailure;
+  }
   return g_application_run(G_APPLICATION(application_.get()), argc, argv);
 }
 
