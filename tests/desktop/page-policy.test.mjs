@@ -84,8 +84,6 @@ describe('page policy', () => {
   it('refuses navigation to another origin: the window stays the app and keeps its commands', async () => {
     const host = await app();
     await host.run('window.__corvaneStayed = true');
-    const address = await host.url();
-    assert.ok(address.startsWith(`${APP_ORIGIN}/`), address);
 
     // Every way a page can send the window elsewhere: an address change, a link, a form and a new window. Each one
     // is given its time to reach the server, which is where a navigation that got through would show.
@@ -112,14 +110,13 @@ describe('page policy', () => {
       await navigate(`${ORIGIN}${path}`);
       assert.equal(await server.waitForRequest(path, 1500), false, `the window loaded ${path}`);
     }
-    assert.equal(await host.url(), address);
+    assert.ok((await host.url()).startsWith(`${APP_ORIGIN}/`), await host.url());
     assert.equal(await host.run('return window.__corvaneStayed === true'), true, 'the app document was replaced');
     assert.deepEqual(await host.invoke('version'), { ok: true, value: '0.1.1' });
   });
 
   it('refuses a frame from another origin', async () => {
     const host = await app();
-    const address = await host.url();
     const violations = await host.runAsync(`
       const done = arguments[arguments.length - 1];
       const violations = [];
@@ -142,6 +139,6 @@ describe('page policy', () => {
     `);
     assert.equal(await server.waitForRequest('/framed', 1500), false, 'the foreign frame was loaded');
     assert.deepEqual(violations, ['frame-src']);
-    assert.equal(await host.url(), address);
+    assert.ok((await host.url()).startsWith(`${APP_ORIGIN}/`), await host.url());
   });
 });

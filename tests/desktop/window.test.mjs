@@ -63,7 +63,7 @@ describe('window', () => {
   it('a second start hands over and exits; the first window comes back focused', async () => {
     const host = await app();
     const id = await theWindow();
-    const address = await host.url();
+    await host.run('window.__corvaneFirstStart = true');
 
     await xdotool('windowminimize', id);
     assert.equal(await waitFor(async () => (await wmState(id)) === 'Iconic'), true, 'the window did not minimise');
@@ -76,8 +76,8 @@ describe('window', () => {
     assert.equal((await netWmState(id)).includes('_NET_WM_STATE_HIDDEN'), false);
     assert.deepEqual(await visibleWindows('Corvane'), [id], 'a second window opened');
 
-    // The running instance ignores the handed-over arguments: same page, still answering.
-    assert.equal(await host.url(), address);
+    // The running instance ignores the handed-over arguments: same document, still answering.
+    assert.equal(await host.run('return window.__corvaneFirstStart === true'), true, 'the page was reloaded or replaced');
     assert.deepEqual(await host.invoke('version'), { ok: true, value: '0.1.1' });
   });
 });
