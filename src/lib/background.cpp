@@ -5,6 +5,8 @@
 
 #include <gio/gio.h>
 
+#include "lib/gobject_ptr.h"
+
 namespace corvane {
 namespace {
 
@@ -28,11 +30,11 @@ void finish_job(GObject*, GAsyncResult* result, gpointer) {
 }  // namespace
 
 void run_in_background(std::function<CommandResult()> work, Reply reply) {
-  auto* job = new Job{std::move(work), std::move(reply), nullptr};
-  GTask* task = g_task_new(nullptr, nullptr, finish_job, nullptr);
-  g_task_set_task_data(task, job, [](gpointer data) { delete static_cast<Job*>(data); });
-  g_task_run_in_thread(task, run_job);
-  g_object_unref(task);
+  auto job = std::make_unique<Job>(Job{std::move(work), std::move(reply), nullptr});
+  const auto task = adopt(g_task_new(nullptr, nullptr, finish_job, nullptr));
+  // The task owns the job from here on and deletes it with itself.
+  g_task_set_task_data(task.get(), job.release(), [](gpointer data) { delete static_cast<Job*>(data); });
+  g_task_run_in_thread(task.get(), run_job);
 }
 
 }  // namespace corvane
