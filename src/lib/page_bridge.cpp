@@ -1,6 +1,7 @@
 #include "lib/page_bridge.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "lib/app_origin.h"
@@ -14,12 +15,16 @@ constexpr const char* kHandlerName = "corvane";
 using ScriptReplyPtr = Owned<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
 using UserScriptPtr = Owned<WebKitUserScript, webkit_user_script_unref>;
 
-// Answers the page once, with the envelope as JSON text; later calls are ignored.
+// Answers the page once, with the envelope as JSON text; later calls are ignored. A handler that drops its
+// reply unanswered rejects the page's call instead of leaving it waiting forever.
 class PageReply {
  public:
   // The answer is made in the engine context the message arrived in, kept alive until then.
-  PageReply(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(retain(context)) {}
+  PageReply(WebKitScriptMessageReply* reply, JSCContext* context, std::string command)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(retain(context)), command_(std::move(command)) {}
+  PageReply(const PageReply&) = delete;
+  PageReply& operator=(const PageReply&) = delete;
+  ~PageReply() { send(CommandResult::failure("command " + command_ + " gave no answer")); }
 
   void send(const CommandResult& result) {
     if (!reply_) return;
@@ -31,6 +36,7 @@ class PageReply {
  private:
   ScriptReplyPtr reply_;
   GObjectPtr<JSCContext> context_;
+  std::string command_;
 };
 
 }  // namespace
@@ -70,7 +76,7 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* message, We
     webkit_script_message_reply_return_error_message(reply, error.what());
     return TRUE;
   }
-  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
+  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message), parsed.command);
   if (!bridge.page_is_app_) {
     page_reply->send(CommandResult::failure(refused_page(parsed.command)));
     return TRUE;
