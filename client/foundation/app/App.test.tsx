@@ -32,6 +32,11 @@ describe('application', () => {
     expect(document.documentElement.dir).toBe('rtl');
   });
 
+  it('takes the entry page address to the start screen', async () => {
+    renderAppAt('/index.html');
+    expect(await screen.findByRole('heading', { name: 'This device' })).toBeTruthy();
+  });
+
   it('answers any other address with the not-found screen', async () => {
     renderAppAt('/patients/123');
     expect(await screen.findByRole('heading', { name: 'Page not found' })).toBeTruthy();

@@ -1,4 +1,11 @@
-import { createRootRouteWithContext, createRoute, createRouter, Outlet, type RouterHistory } from '@tanstack/react-router';
+import {
+  createRootRouteWithContext,
+  createRoute,
+  createRouter,
+  Outlet,
+  redirect,
+  type RouterHistory,
+} from '@tanstack/react-router';
 import { NotFoundScreen } from './components/NotFoundScreen';
 import { PendingView } from './components/PendingView';
 import { StartScreen } from './components/StartScreen';
@@ -15,7 +22,16 @@ const rootRoute = createRootRouteWithContext<RouterContext>()({
 
 const startRoute = createRoute({ getParentRoute: () => rootRoute, path: '/', component: StartScreen });
 
-const routeTree = rootRoute.addChildren([startRoute]);
+/** The entry page's own address (a bookmark or a reload of it) is the home address. */
+const entryPageRoute = createRoute({
+  getParentRoute: () => rootRoute,
+  path: '/index.html',
+  beforeLoad: () => {
+    throw redirect({ to: '/', replace: true });
+  },
+});
+
+const routeTree = rootRoute.addChildren([startRoute, entryPageRoute]);
 
 /** A screen still loading after 300 ms shows the pending view, then keeps it for at least 500 ms. */
 export function createAppRouter(services: Services, history?: RouterHistory) {
