@@ -120,10 +120,12 @@ describe('HTTP bridge', () => {
     const accepted = await host.invoke('fetch', { clientConfig: plain });
     assert.equal(typeof accepted.value, 'number', `the plain request was refused: ${JSON.stringify(accepted)}`);
     await host.call('fetch_cancel', { rid: accepted.value });
-    for (const extra of [{ proxy: { all: { url: 'http://127.0.0.1:4000' } } }, { danger: { acceptInvalidCerts: true } }]) {
-      const outcome = await host.invoke('fetch', { clientConfig: { ...plain, ...extra } });
-      assert.equal(outcome.ok, false, JSON.stringify(extra));
-      assert.equal(outcome.errorKind, 'string');
+    for (const [name, setting] of [['proxy', { all: { url: 'http://127.0.0.1:4000' } }], ['danger', { acceptInvalidCerts: true }]]) {
+      assert.deepEqual(await host.invoke('fetch', { clientConfig: { ...plain, [name]: setting } }), {
+        ok: false,
+        error: `command fetch: argument \`clientConfig.${name}\` is not supported`,
+        errorKind: 'string',
+      });
     }
   });
 });
