@@ -2,6 +2,18 @@ import appAr from '../app/messages.ar.json';
 import appEn from '../app/messages.en.json';
 import sessionAr from '../session/messages.ar.json';
 import sessionEn from '../session/messages.en.json';
+import localePreferencesAr from '../locale/preferences/messages.ar.json';
+import localePreferencesEn from '../locale/preferences/messages.en.json';
+import localeNumbersAr from '../locale/numbers/messages.ar.json';
+import localeNumbersEn from '../locale/numbers/messages.en.json';
+import localeDatesAr from '../locale/dates/messages.ar.json';
+import localeDatesEn from '../locale/dates/messages.en.json';
+import numberFieldsAr from '../fields/number/messages.ar.json';
+import numberFieldsEn from '../fields/number/messages.en.json';
+import moneyFieldsAr from '../fields/money/messages.ar.json';
+import moneyFieldsEn from '../fields/money/messages.en.json';
+import dateFieldsAr from '../fields/date/messages.ar.json';
+import dateFieldsEn from '../fields/date/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -9,6 +21,26 @@ import type { Catalogues } from './translator';
 
 /** Every module's texts, merged per language. A module adds its two files here. */
 export const catalogues: Catalogues = {
-  en: mergeCatalogueParts([rootEn, sessionEn, appEn]),
-  ar: mergeCatalogueParts([rootAr, sessionAr, appAr]),
+  en: mergeCatalogueParts([
+    rootEn,
+    sessionEn,
+    appEn,
+    localePreferencesEn,
+    localeNumbersEn,
+    localeDatesEn,
+    numberFieldsEn,
+    moneyFieldsEn,
+    dateFieldsEn,
+  ]),
+  ar: mergeCatalogueParts([
+    rootAr,
+    sessionAr,
+    appAr,
+    localePreferencesAr,
+    localeNumbersAr,
+    localeDatesAr,
+    numberFieldsAr,
+    moneyFieldsAr,
+    dateFieldsAr,
+  ]),
 };
