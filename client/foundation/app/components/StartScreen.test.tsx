@@ -1,5 +1,5 @@
-import { render, screen } from '@testing-library/react';
-import { describe, expect, it, vi } from 'vitest';
+import { fireEvent, render, screen } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import type { Platform } from '../../platform/types';
@@ -33,6 +33,8 @@ function renderStart(platform: Platform, locale: Language = 'en') {
 }
 
 describe('start screen', () => {
+  afterEach(() => localStorage.clear());
+
   it('shows the web app with its version and that it is up to date', async () => {
     renderStart(platformDouble({}));
     expect(screen.getByRole('heading', { name: 'This device' })).toBeTruthy();
@@ -58,5 +60,15 @@ describe('start screen', () => {
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(screen.queryByText('محدَّث')).toBeNull();
     expect(screen.getByText('تطبيق سطح المكتب')).toBeTruthy();
+  });
+
+  it('switches the whole screen to Arabic from its language switch', async () => {
+    renderStart(platformDouble({}));
+    expect(await screen.findByText('Up to date')).toBeTruthy();
+    fireEvent.click(screen.getByRole('radio', { name: 'العربية' }));
+    expect(screen.getByRole('heading', { name: 'هذا الجهاز' })).toBeTruthy();
+    expect(screen.getByText('محدَّث')).toBeTruthy();
+    expect(screen.getByRole('radiogroup', { name: 'المظهر' })).toBeTruthy();
+    expect(document.documentElement.dir).toBe('rtl');
   });
 });

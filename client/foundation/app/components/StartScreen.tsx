@@ -1,3 +1,5 @@
+import { LanguageSwitch } from '../../locale/preferences/LanguageSwitch';
+import { ThemeSwitch } from '../../locale/preferences/ThemeSwitch';
 import { useDeviceInfo } from '../update/useDeviceInfo';
 import { DeviceCard } from './DeviceCard';
 
@@ -5,6 +7,10 @@ export function StartScreen() {
   const device = useDeviceInfo();
   return (
     <main className="start-screen">
+      <div className="preference-switches">
+        <LanguageSwitch />
+        <ThemeSwitch />
+      </div>
       <DeviceCard kind={device.kind} version={device.version} update={device.update} />
     </main>
   );

@@ -18,7 +18,7 @@ function memoryStorage(initial: string | null = null): PreferenceStorage & { rea
 /** The operating system's dark-mode setting, switchable by the test. */
 function systemScheme(dark: boolean) {
   const listeners = new Set<() => void>();
-  const query: ColorSchemeQuery & { set(dark: boolean): void; readonly listeners: Set<() => void> } = {
+  const query: ColorSchemeQuery & { matches: boolean; set(dark: boolean): void; readonly listeners: Set<() => void> } = {
     matches: dark,
     listeners,
     addEventListener: (_type: string, listener: unknown) => listeners.add(listener as () => void),
