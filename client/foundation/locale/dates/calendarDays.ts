@@ -31,7 +31,7 @@ export function todayInZone(timeZone: string, instant: string | Date = new Date(
  */
 export function zonedDateTimeToIso(day: CalendarDay, hours: number, minutes: number, timeZone: string): string {
   const zoned = plainDate(day)
-    .toPlainDateTime({ hour: hours, minute: minutes })
+    .toPlainDateTime(Temporal.PlainTime.from({ hour: hours, minute: minutes }, { overflow: 'reject' }))
     .toZonedDateTime(timeZone, { disambiguation: 'compatible' });
   return new Date(zoned.epochMilliseconds).toISOString();
 }
