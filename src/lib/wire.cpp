@@ -2,6 +2,9 @@
 
 #include <glib.h>
 
+#include <string>
+#include <string_view>
+
 #include "lib/dispatcher.h"
 #include "lib/gobject_ptr.h"
 
@@ -23,26 +26,39 @@ bool is_base64(const std::string& text) {
   return true;
 }
 
-std::string escape_token(const std::string& token) {
-  std::string escaped;
+void append_token(std::string& pointer, std::string_view token) {
+  pointer += '/';
   for (const char c : token) {
-    if (c == '~') escaped += "~0";
-    else if (c == '/') escaped += "~1";
-    else escaped += c;
+    if (c == '~') pointer += "~0";
+    else if (c == '/') pointer += "~1";
+    else pointer += c;
   }
-  return escaped;
 }
 
-void collect(Json& value, const std::string& pointer, Json& places) {
+// Walks `value` with `pointer` naming it; the pointer text is extended in place and restored on the way back, so
+// nothing is built for places that hold no bytes.
+void collect(Json& value, std::string& pointer, Json& places) {
+  const std::size_t length = pointer.size();
   if (value.is_binary()) {
     const auto& data = value.get_binary();
     GCharPtr text(g_base64_encode(data.data(), data.size()));
     value = std::string(text.get());
     places.push_back(pointer);
   } else if (value.is_object()) {
-    for (auto& [key, item] : value.items()) collect(item, pointer + "/" + escape_token(key), places);
+    for (auto& [key, item] : value.items()) {
+      if (!item.is_structured() && !item.is_binary()) continue;
+      append_token(pointer, key);
+      collect(item, pointer, places);
+      pointer.resize(length);
+    }
   } else if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i) collect(value[i], pointer + "/" + std::to_string(i), places);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      Json& item = value[i];
+      if (!item.is_structured() && !item.is_binary()) continue;
+      append_token(pointer, std::to_string(i));
+      collect(item, pointer, places);
+      pointer.resize(length);
+    }
   }
 }
 
@@ -74,7 +90,8 @@ void bytes_from_wire(Json& root) {
 
 void bytes_to_wire(Json& root) {
   Json places = Json::array();
-  collect(root, "", places);
+  std::string pointer;
+  collect(root, pointer, places);
   if (!places.empty()) root[kBytes] = std::move(places);
 }
 

@@ -3,6 +3,9 @@
 #include <libsoup/soup.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -84,14 +87,35 @@ HttpHeaders response_headers(SoupMessage* message) {
   return headers;
 }
 
+
+// The body's length in bytes as the stream will deliver them, when the head says so: the stream's bytes are the
+// encoded ones only without a content coding (the session decodes those), and a HEAD answer has no body at all.
+std::optional<goffset> known_length(SoupMessage* message, const std::string& method) {
+  if (method == "HEAD") return std::nullopt;
+  SoupMessageHeaders* headers = soup_message_get_response_headers(message);
+  if (soup_message_headers_get_encoding(headers) != SOUP_ENCODING_CONTENT_LENGTH) return std::nullopt;
+  const char* coding = soup_message_headers_get_one(headers, "Content-Encoding");
+  if (coding && g_ascii_strcasecmp(coding, "identity") != 0) return std::nullopt;
+  return soup_message_headers_get_content_length(headers);
+}
+
 }  // namespace
 
 class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
  private:
+  // One request from open to the end of its body. The exchange starts when the request is opened; the head and
+  // the first bytes of the body are kept until the page asks for them.
   struct Exchange {
-    Exchange(std::weak_ptr<Impl> owner, Handle request_id, FetchRequest request)
-        : owner(std::move(owner)), request_id(request_id), request(std::move(request)) {}
-    ~Exchange() { disarm(); }
+    Exchange(std::weak_ptr<Impl> owner, std::shared_ptr<std::size_t> census, Handle request_id, FetchRequest request)
+        : owner(std::move(owner)), census(std::move(census)), request_id(request_id), request(std::move(request)) {
+      ++*this->census;
+    }
+    ~Exchange() {
+      disarm();
+      --*census;
+    }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
 
     // Stops watching for the connection to be made.
     void disarm() {
@@ -101,18 +125,32 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
       wrote_headers_handler = 0;
     }
 
+    // Every byte of the body has been read, by its announced length or by the stream's end.
+    bool complete() const { return eof || (length && received >= *length); }
+
     std::weak_ptr<Impl> owner;
+    std::shared_ptr<std::size_t> census;
     Handle request_id;
     Handle body_id = 0;
     FetchRequest request;  // the current hop
     GObjectPtr<GCancellable> cancellable{g_cancellable_new()};
     GObjectPtr<SoupMessage> message;
-    GObjectPtr<GInputStream> body;
     unsigned redirects = 0;
     guint connect_timer = 0;
     gulong wrote_headers_handler = 0;
     bool timed_out = false;
+
+    bool send_asked = false;
+    std::optional<BridgeResult<FetchResponse>> head;  // arrived before the page asked for it
     Callback<FetchResponse> on_response;
+
+    GObjectPtr<GInputStream> body;
+    std::vector<std::uint8_t> buffer;  // read ahead, at most one chunk
+    std::optional<goffset> length;
+    goffset received = 0;
+    bool reading = false;
+    bool eof = false;
+    std::optional<std::string> read_error;
     Callback<BodyChunk> on_chunk;
   };
 
@@ -131,10 +169,11 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
       if (!is_token(name) || !is_header_value(value)) return BridgeError{"invalid header: " + name};
     }
     if (!is_allowed(allow_list_, request.url)) return BridgeError{not_allowed(request.url)};
-    auto exchange = std::make_shared<Exchange>(weak_from_this(), next_handle_++, std::move(request));
+    auto exchange = std::make_shared<Exchange>(weak_from_this(), census_, next_handle_++, std::move(request));
     exchange->message = build_message(exchange->request);
     if (!exchange->message) return BridgeError{"invalid url: " + exchange->request.url};
     live_[exchange->request_id] = exchange;
+    send_hop(exchange);
     return exchange->request_id;
   }
 
@@ -142,9 +181,15 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     if (cancelled_.contains(handle)) return done(BridgeError{kRequestCancelled});
     const auto exchange = find(handle, &Exchange::request_id);
     if (!exchange) return done(BridgeError{"unknown request handle"});
-    if (exchange->on_response || exchange->body_id != 0) return done(BridgeError{"request already sent"});
-    exchange->on_response = std::move(done);
-    send_hop(exchange);
+    if (exchange->send_asked) return done(BridgeError{"request already sent"});
+    exchange->send_asked = true;
+    if (!exchange->head) {
+      exchange->on_response = std::move(done);
+      return;
+    }
+    auto head = std::move(*exchange->head);
+    exchange->head.reset();
+    answer_head(exchange, std::move(head), std::move(done));
   }
 
   void read_body(Handle handle, Callback<BodyChunk> done) {
@@ -153,8 +198,8 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     if (!exchange) return done(BridgeError{"unknown body handle"});
     if (exchange->on_chunk) return done(BridgeError{"a read of this body is already pending"});
     exchange->on_chunk = std::move(done);
-    g_input_stream_read_bytes_async(exchange->body.get(), kChunkBytes, G_PRIORITY_DEFAULT, exchange->cancellable.get(),
-                                    &Impl::on_read, new std::shared_ptr(exchange));
+    answer_read(*exchange);
+    read_ahead(exchange);
   }
 
   void cancel_request(Handle handle) {
@@ -164,6 +209,8 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
   void cancel_body(Handle handle) {
     if (const auto exchange = find(handle, &Exchange::body_id)) abort(*exchange);
   }
+
+  std::size_t live_requests() const { return *census_; }
 
  private:
   std::shared_ptr<Exchange> find(Handle handle, Handle Exchange::*kind) const {
@@ -182,7 +229,10 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     if (exchange.body_id != 0) cancelled_.insert(exchange.body_id);
     exchange.disarm();
     g_cancellable_cancel(exchange.cancellable.get());
-    release(exchange);  // last: it may drop the last reference
+    // A pending send is answered by the send's own completion; a pending read may have no read in flight.
+    auto pending_read = std::exchange(exchange.on_chunk, nullptr);
+    release(exchange);  // it may drop the last reference: nothing of `exchange` is used after it
+    if (pending_read) pending_read(BridgeError{kRequestCancelled});
   }
 
   void send_hop(const std::shared_ptr<Exchange>& exchange) {
@@ -215,9 +265,11 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
   }
 
   void sent(const std::shared_ptr<Exchange>& exchange, GObjectPtr<GInputStream> stream, const GError* error) {
-    if (exchange->timed_out) return fail_response(*exchange, "Connection timed out");
-    if (g_cancellable_is_cancelled(exchange->cancellable.get())) return fail_response(*exchange, kRequestCancelled);
-    if (error) return fail_response(*exchange, error->message);
+    if (exchange->timed_out) return settle_head(exchange, BridgeError{"Connection timed out"});
+    if (g_cancellable_is_cancelled(exchange->cancellable.get())) {
+      return settle_head(exchange, BridgeError{kRequestCancelled});
+    }
+    if (error) return settle_head(exchange, BridgeError{error->message});
 
     SoupMessage* message = exchange->message.get();
     const unsigned status = soup_message_get_status(message);
@@ -227,24 +279,23 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     FetchResponse response{status, soup_message_get_reason_phrase(message) ?: "",
                            to_string(soup_message_get_uri(message)), response_headers(message), next_handle_++};
     exchange->body_id = response.body;
-    auto done = std::move(exchange->on_response);
-    if (has_no_body(status)) {
-      release(*exchange);
-    } else {
+    if (!has_no_body(status)) {
       exchange->body = std::move(stream);
-      live_[exchange->body_id] = exchange;
+      exchange->length = known_length(message, exchange->request.method);
+      read_ahead(exchange);
     }
-    done(std::move(response));
+    settle_head(exchange, std::move(response));
   }
 
   void redirect(const std::shared_ptr<Exchange>& exchange, const char* location) {
-    if (exchange->redirects >= exchange->request.max_redirections)
-      return fail_response(*exchange, "too many redirects");
+    if (exchange->redirects >= exchange->request.max_redirections) {
+      return settle_head(exchange, BridgeError{"too many redirects"});
+    }
     GUri* current = soup_message_get_uri(exchange->message.get());
     const GUriPtr next(g_uri_parse_relative(current, location, static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS), nullptr));
-    if (!next) return fail_response(*exchange, std::string("invalid redirect address: ") + location);
+    if (!next) return settle_head(exchange, BridgeError{std::string("invalid redirect address: ") + location});
     const std::string next_url = to_string(next.get());
-    if (!is_allowed(allow_list_, next_url)) return fail_response(*exchange, not_allowed(next_url));
+    if (!is_allowed(allow_list_, next_url)) return settle_head(exchange, BridgeError{not_allowed(next_url)});
 
     FetchRequest& request = exchange->request;
     const unsigned status = soup_message_get_status(exchange->message.get());
@@ -260,14 +311,39 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     ++exchange->redirects;
 
     exchange->message = build_message(request);
-    if (!exchange->message) return fail_response(*exchange, "invalid redirect address: " + next_url);
+    if (!exchange->message) return settle_head(exchange, BridgeError{"invalid redirect address: " + next_url});
     send_hop(exchange);
   }
 
-  void fail_response(Exchange& exchange, const std::string& message) {
-    auto done = std::move(exchange.on_response);
-    release(exchange);
-    done(BridgeError{message});
+  // The final head or the failure of the request: answered when the page has asked for it, kept until then.
+  void settle_head(const std::shared_ptr<Exchange>& exchange, BridgeResult<FetchResponse> head) {
+    if (!exchange->send_asked) {
+      exchange->head = std::move(head);
+      return;
+    }
+    answer_head(exchange, std::move(head), std::exchange(exchange->on_response, nullptr));
+  }
+
+  void answer_head(const std::shared_ptr<Exchange>& exchange, BridgeResult<FetchResponse> head,
+                   Callback<FetchResponse> done) {
+    if (exchange->body) {
+      live_[exchange->body_id] = exchange;
+    } else {
+      release(*exchange);  // a failure, or an answer without a body
+    }
+    done(std::move(head));
+  }
+
+  // Keeps one read in flight while the buffer has room, until the stream ends or fails. The read of the stream's
+  // end also goes on after the body is complete by its length, so the connection is handed back for reuse.
+  void read_ahead(const std::shared_ptr<Exchange>& exchange) {
+    if (exchange->reading || exchange->eof || exchange->read_error || exchange->buffer.size() >= kChunkBytes ||
+        g_cancellable_is_cancelled(exchange->cancellable.get())) {
+      return;
+    }
+    exchange->reading = true;
+    g_input_stream_read_bytes_async(exchange->body.get(), kChunkBytes - exchange->buffer.size(), G_PRIORITY_DEFAULT,
+                                    exchange->cancellable.get(), &Impl::on_read, new std::shared_ptr(exchange));
   }
 
   static void on_read(GObject* source, GAsyncResult* result, gpointer data) {
@@ -275,27 +351,44 @@ class HttpBridge::Impl : public std::enable_shared_from_this<HttpBridge::Impl> {
     GError* raw_error = nullptr;
     const GBytesPtr bytes(g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &raw_error));
     const GErrorPtr error(raw_error);
-    if (const auto owner = (*holder)->owner.lock()) owner->read(**holder, bytes.get(), error.get());
+    const auto& exchange = *holder;
+    exchange->reading = false;
+    if (g_cancellable_is_cancelled(exchange->cancellable.get())) return;
+    if (error) {
+      exchange->read_error = error->message;
+    } else {
+      gsize size = 0;
+      const auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes.get(), &size));
+      exchange->eof = size == 0;
+      exchange->buffer.insert(exchange->buffer.end(), data, data + size);
+      exchange->received += static_cast<goffset>(size);
+    }
+    if (const auto owner = exchange->owner.lock()) {
+      owner->answer_read(*exchange);
+      owner->read_ahead(exchange);
+    }
   }
 
-  void read(Exchange& exchange, GBytes* bytes, const GError* error) {
-    auto done = std::move(exchange.on_chunk);
-    if (g_cancellable_is_cancelled(exchange.cancellable.get())) return done(BridgeError{kRequestCancelled});
-    if (error) {
+  // Answers a pending read when there is something to answer: the bytes read so far (with the end when the body
+  // is complete), the end, or the failure once the bytes before it have been taken.
+  void answer_read(Exchange& exchange) {
+    if (!exchange.on_chunk) return;
+    const bool end = exchange.complete();
+    if (exchange.buffer.empty() && !end && !exchange.read_error) return;
+    auto done = std::exchange(exchange.on_chunk, nullptr);
+    if (exchange.buffer.empty() && !end) {
+      const std::string message = *exchange.read_error;
       release(exchange);
-      return done(BridgeError{error->message});
+      return done(BridgeError{message});
     }
-    gsize size = 0;
-    const auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes, &size));
-    if (size == 0) {
-      release(exchange);
-      return done(BodyChunk{{}, true});
-    }
-    done(BodyChunk{std::vector<std::uint8_t>(data, data + size), false});
+    BodyChunk chunk{std::exchange(exchange.buffer, {}), end};
+    if (end) release(exchange);
+    done(std::move(chunk));
   }
 
   std::vector<UrlPattern> allow_list_;
   GObjectPtr<SoupSession> session_;
+  std::shared_ptr<std::size_t> census_ = std::make_shared<std::size_t>(0);
   Handle next_handle_ = 1;
   std::unordered_map<Handle, std::shared_ptr<Exchange>> live_;  // request and body handles
   std::unordered_set<Handle> cancelled_;
@@ -314,5 +407,7 @@ void HttpBridge::read_body(Handle body, Callback<BodyChunk> done) { impl_->read_
 void HttpBridge::cancel(Handle request) { impl_->cancel_request(request); }
 
 void HttpBridge::cancel_body(Handle body) { impl_->cancel_body(body); }
+
+std::size_t HttpBridge::live_requests() const { return impl_->live_requests(); }
 
 }  // namespace corvane

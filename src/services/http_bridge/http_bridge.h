@@ -1,11 +1,13 @@
 #pragma once
 // HTTP requests made for the page, outside the web view, on the main loop.
 //
-// A request is opened (checked and prepared), sent (redirects followed here, every hop checked against the
-// allow-list), and its body read chunk by chunk. Each request and each body has a numeric handle; handles are
-// released when the body ends, fails or is cancelled. Cancelling makes pending and later calls on that handle fail
-// with "Request cancelled".
+// A request is opened (checked, and its exchange started at once), sent (which waits for the answer's head;
+// redirects are followed here, every hop checked against the allow-list), and its body read chunk by chunk. The
+// body is read ahead into a bounded buffer as soon as the head arrives, so a read is usually answered from it.
+// Each request and each body has a numeric handle; handles are released when the body ends, fails or is cancelled.
+// Cancelling makes pending and later calls on that handle fail with "Request cancelled".
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,7 +42,7 @@ struct FetchResponse {
 
 struct BodyChunk {
   std::vector<std::uint8_t> bytes;
-  bool end = false;  // the body has ended; `bytes` is empty
+  bool end = false;  // the body has ended; `bytes`, if any, are its last chunk
 };
 
 struct BridgeError {
@@ -65,13 +67,18 @@ class HttpBridge {
 
   // Checks the method, headers and address ("url not allowed: <address>") and answers a request handle.
   BridgeResult<Handle> open(FetchRequest request);
-  // Answers once the final response's headers have arrived.
+  // Answers once the final response's headers have arrived (at once when they already have).
   void send(Handle request, Callback<FetchResponse> done);
-  // Answers the next chunk of at most 64 KiB, or the end of the body.
+  // Answers the bytes that have arrived (at most 64 KiB) as soon as there are any, with the end of the body when
+  // it is known to have been reached, or the end alone.
   void read_body(Handle body, Callback<BodyChunk> done);
   // Cancel the request (and its body, if it is being read) or the body. Unknown handles are ignored.
   void cancel(Handle request);
   void cancel_body(Handle body);
+
+  // Requests whose state is still held: open, in flight, or with a body not yet ended. Zero once every request
+  // has ended, failed or been cancelled and the main loop has run the last callbacks.
+  std::size_t live_requests() const;
 
  private:
   class Impl;

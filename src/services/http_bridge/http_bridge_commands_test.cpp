@@ -112,14 +112,12 @@ TEST(HttpBridgeCommands, AnswerThePagesShapes) {
       << sent.value().at("headers");
   const Json body_handle = sent.value().at("rid");
 
+  // The length is known from the head, so the last bytes come with the end flag and the handle is released.
   const auto chunk = commands.call("fetch_read_body", {{"rid", body_handle}});
   ASSERT_TRUE(chunk.ok()) << chunk.value();
   ASSERT_TRUE(chunk.value().is_binary());
-  EXPECT_EQ(chunk.value().get_binary(), (Json::binary_t::container_type{'a', 0, 'b', 0}));
-
-  const auto end = commands.call("fetch_read_body", {{"rid", body_handle}});
-  ASSERT_TRUE(end.ok()) << end.value();
-  EXPECT_EQ(end.value().get_binary(), (Json::binary_t::container_type{1}));
+  EXPECT_EQ(chunk.value().get_binary(), (Json::binary_t::container_type{'a', 0, 'b', 1}));
+  EXPECT_EQ(commands.call("fetch_read_body", {{"rid", body_handle}}).value(), "unknown body handle");
 
   EXPECT_TRUE(commands.call("fetch_cancel", {{"rid", 424242}}).ok());
   EXPECT_TRUE(commands.call("fetch_cancel_body", {{"rid", body_handle}}).value().is_null());

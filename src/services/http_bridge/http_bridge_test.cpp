@@ -104,6 +104,16 @@ class HttpBridgeTest : public ::testing::Test {
     return wait_for<FetchResponse>([&](auto done) { bridge_.send(request, std::move(done)); });
   }
 
+  // Runs the main loop until `done` holds, or gives up after a while; answers `done`.
+  static bool run_until(const std::function<bool()>& done) {
+    bool gave_up = false;
+    const guint timer = g_timeout_add_seconds(
+        10, [](gpointer flag) { return *static_cast<bool*>(flag) = true, G_SOURCE_REMOVE; }, &gave_up);
+    while (!done() && !gave_up) g_main_context_iteration(nullptr, TRUE);
+    if (!gave_up) g_source_remove(timer);
+    return done();
+  }
+
   BridgeResult<BodyChunk> read(Handle body) {
     return wait_for<BodyChunk>([&](auto done) { bridge_.read_body(body, std::move(done)); });
   }
@@ -115,9 +125,9 @@ class HttpBridgeTest : public ::testing::Test {
       auto chunk = read(body);
       if (const auto* error = std::get_if<BridgeError>(&chunk)) return *error;
       const auto& part = std::get<BodyChunk>(chunk);
-      if (part.end) return all;
-      if (chunk_sizes) chunk_sizes->push_back(part.bytes.size());
+      if (chunk_sizes && !part.bytes.empty()) chunk_sizes->push_back(part.bytes.size());
       all.append(part.bytes.begin(), part.bytes.end());
+      if (part.end) return all;
     }
   }
 
@@ -153,6 +163,106 @@ TEST_F(HttpBridgeTest, StreamsABinaryBodyWholeInBoundedChunks) {
 
   // The body handle is released once the body has ended.
   EXPECT_EQ(error_of(read(answer.body)), "unknown body handle");
+}
+
+TEST_F(HttpBridgeTest, TheExchangeStartsWhenTheRequestIsOpened) {
+  int seen = 0;
+  server_.on("/counted", [&seen](SoupServerMessage* m) {
+    ++seen;
+    respond(m, 200, "counted");
+  });
+  const auto handle = std::get<Handle>(bridge_.open(get("/counted")));
+  ASSERT_TRUE(run_until([&] { return seen == 1; })) << "the request was not sent before the answer was asked for";
+  for (int turn = 0; turn < 10; ++turn) g_main_context_iteration(nullptr, FALSE);
+
+  const auto response = send(handle);
+  ASSERT_EQ(error_of(response), "(no error)");
+  EXPECT_EQ(std::get<FetchResponse>(response).status, 200u);
+  EXPECT_EQ(error_of(send(handle)), "request already sent");
+  EXPECT_EQ(std::get<std::string>(read_all(std::get<FetchResponse>(response).body)), "counted");
+  EXPECT_EQ(seen, 1);
+}
+
+TEST_F(HttpBridgeTest, TheLastBytesComeWithTheEndWhenTheLengthIsKnown) {
+  struct Case {
+    std::string path;
+    std::string body;
+    bool single_read;  // the length is known, so one read answers the bytes and the end
+  };
+  const std::vector<Case> cases = {
+      {"/final", "final body", true},
+      {"/empty", "", true},
+      {"/stream", "onetwo", false},  // chunked: the end is known only when the stream says so
+  };
+  server_.on("/empty", [](SoupServerMessage* m) { respond(m, 200, ""); });
+  server_.on("/stream", [](SoupServerMessage* m) { stream(m, {"one", "two"}, true); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto response = fetch(get(c.path));
+    ASSERT_EQ(error_of(response), "(no error)");
+    const Handle body = std::get<FetchResponse>(response).body;
+    std::string all;
+    int reads = 0;
+    for (bool end = false; !end; ++reads) {
+      auto chunk = read(body);
+      ASSERT_EQ(error_of(chunk), "(no error)");
+      const auto& part = std::get<BodyChunk>(chunk);
+      all.append(part.bytes.begin(), part.bytes.end());
+      end = part.end;
+    }
+    EXPECT_EQ(all, c.body);
+    if (c.single_read) {
+      EXPECT_EQ(reads, 1);
+    }
+    EXPECT_EQ(error_of(read(body)), "unknown body handle");
+  }
+}
+
+TEST_F(HttpBridgeTest, ASlowStreamDeliversEachChunkAsItComes) {
+  // The second chunk never comes: the first must not wait for it.
+  const auto response = fetch(get("/stall"));
+  ASSERT_EQ(error_of(response), "(no error)");
+  const Handle body = std::get<FetchResponse>(response).body;
+  const auto first = read(body);
+  ASSERT_EQ(error_of(first), "(no error)");
+  EXPECT_EQ(std::string(std::get<BodyChunk>(first).bytes.begin(), std::get<BodyChunk>(first).bytes.end()),
+            "first part");
+  EXPECT_FALSE(std::get<BodyChunk>(first).end);
+  bridge_.cancel_body(body);
+}
+
+TEST_F(HttpBridgeTest, EveryRequestIsReleasedHoweverItEnds) {
+  server_.on("/stream", [](SoupServerMessage* m) { stream(m, {"one", "two"}, true); });
+  for (int round = 0; round < 20; ++round) {
+    // Read to the end, of a known length and streamed.
+    ASSERT_EQ(error_of(body_of(get("/final"))), "(no error)");
+    ASSERT_EQ(error_of(body_of(get("/stream"))), "(no error)");
+    ASSERT_EQ(error_of(body_of(get("/binary"))), "(no error)");
+    // No body; refused redirects; too many redirects.
+    ASSERT_EQ(error_of(fetch(get("/no-content"))), "(no error)");
+    ASSERT_NE(error_of(fetch(get("/hop-1"))), "(no error)");
+    auto looping = get("/loop");
+    looping.max_redirections = 2;
+    ASSERT_EQ(error_of(fetch(looping)), "too many redirects");
+    // Cancelled before sending, while waiting for the head, and while the body streams.
+    const auto unsent = std::get<Handle>(bridge_.open(get("/final")));
+    bridge_.cancel(unsent);
+    const auto waiting = std::get<Handle>(bridge_.open(get("/silent")));
+    std::optional<BridgeResult<FetchResponse>> head;
+    bridge_.send(waiting, [&](BridgeResult<FetchResponse> answer) { head = std::move(answer); });
+    bridge_.cancel(waiting);
+    while (!head) g_main_context_iteration(nullptr, TRUE);
+    const auto streaming = fetch(get("/stall"));
+    ASSERT_EQ(error_of(streaming), "(no error)");
+    ASSERT_EQ(error_of(read(std::get<FetchResponse>(streaming).body)), "(no error)");
+    bridge_.cancel_body(std::get<FetchResponse>(streaming).body);
+    // A body never read, cancelled.
+    const auto unread = fetch(get("/binary"));
+    ASSERT_EQ(error_of(unread), "(no error)");
+    bridge_.cancel_body(std::get<FetchResponse>(unread).body);
+  }
+  EXPECT_TRUE(run_until([&] { return bridge_.live_requests() == 0; }))
+      << bridge_.live_requests() << " requests still held";
 }
 
 TEST_F(HttpBridgeTest, SendsMethodHeadersAndABinaryBody) {
