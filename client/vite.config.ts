@@ -38,6 +38,9 @@ export default defineConfig(({ command, mode }) => ({
     outDir: 'dist',
     emptyOutDir: true,
     rolldownOptions: {
+      // Only the app's page. gallery.html (every shared field, for developers) is served by the dev server at
+      // /gallery.html and never built, so the embedded files do not carry it.
+      input: fileURLToPath(new URL('index.html', import.meta.url)),
       output: {
         // Libraries in chunks of their own, so an app change leaves them cached and they load side by side.
         codeSplitting: {

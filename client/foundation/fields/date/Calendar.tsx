@@ -1,14 +1,9 @@
 import { useLocale } from '../../i18n/useLocale';
-import { compareDays, dayLabel } from '../../locale/dates/calendarDays';
-import { isOutside, monthWeeks, weekdayOrder, type Weekday } from './calendarGrid';
-import { monthCaption, weekdayName } from './calendarLabels';
+import { dayLabel } from '../../locale/dates/calendarDays';
+import { isOutside, isSelected, isYearOutside, monthWeeks, weekdayOrder, type CalendarSelection, type Weekday } from './calendarGrid';
+import { monthCaption, weekdayHeading, weekdayName } from './calendarLabels';
 import type { DayBounds } from './dateText';
 import { useCalendar, YEAR_COLUMNS, YEARS_PER_PAGE, type CalendarView } from './useCalendar';
-
-export interface CalendarSelection {
-  readonly start?: string;
-  readonly end?: string;
-}
 
 export interface CalendarProps {
   /** The chosen day (start only) or days (start to end), highlighted. */
@@ -21,11 +16,6 @@ export interface CalendarProps {
   readonly onPick: (day: string) => void;
 }
 
-function within(day: string, { start, end }: CalendarSelection): boolean {
-  if (start === undefined) return false;
-  return compareDays(day, start) >= 0 && compareDays(day, end ?? start) <= 0;
-}
-
 export function Calendar({ selection, today, bounds, weekStart, initialFocus, initialView, onPick }: CalendarProps) {
   const { t, locale, dir } = useLocale();
   const calendar = useCalendar({ initialFocus, initialView, bounds, weekStart, dir });
@@ -36,9 +26,6 @@ export function Calendar({ selection, today, bounds, weekStart, initialFocus, in
     const rows = Array.from({ length: YEARS_PER_PAGE / YEAR_COLUMNS }, (_, row) =>
       years.slice(row * YEAR_COLUMNS, (row + 1) * YEAR_COLUMNS),
     );
-    const yearOutside = (candidate: number) =>
-      (bounds.min !== undefined && candidate < Number(bounds.min.slice(0, 4))) ||
-      (bounds.max !== undefined && candidate > Number(bounds.max.slice(0, 4)));
     return (
       <div className="calendar" dir={dir}>
         <div className="calendar__header">
@@ -59,7 +46,7 @@ export function Calendar({ selection, today, bounds, weekStart, initialFocus, in
               {row.map((candidate) => (
                 <div role="gridcell" key={candidate} aria-selected={candidate === year}>
                   <button type="button" className="calendar__year" tabIndex={candidate === year ? 0 : -1}
-                    disabled={yearOutside(candidate)} onClick={() => calendar.pickYear(candidate)}>
+                    disabled={isYearOutside(candidate, bounds)} onClick={() => calendar.pickYear(candidate)}>
                     {candidate}
                   </button>
                 </div>
@@ -93,7 +80,7 @@ export function Calendar({ selection, today, bounds, weekStart, initialFocus, in
         <div role="row" className="calendar__row">
           {columns.map((weekday) => (
             <div role="columnheader" key={weekday} className="calendar__weekday" aria-label={weekdayName(weekday, locale, 'long')}>
-              {weekdayName(weekday, locale, 'short')}
+              {weekdayHeading(weekday, locale)}
             </div>
           ))}
         </div>
@@ -103,13 +90,13 @@ export function Calendar({ selection, today, bounds, weekStart, initialFocus, in
               day === null ? (
                 <div role="gridcell" key={column} />
               ) : (
-                <div role="gridcell" key={day} aria-selected={within(day, selection)}>
+                <div role="gridcell" key={day} aria-selected={isSelected(day, selection)}>
                   <button
                     type="button"
                     className="calendar__day"
                     data-day={day}
                     data-today={day === today || undefined}
-                    data-selected={within(day, selection) || undefined}
+                    data-selected={isSelected(day, selection) || undefined}
                     aria-current={day === today ? 'date' : undefined}
                     aria-label={dayLabel(day, locale)}
                     tabIndex={day === calendar.focused ? 0 : -1}

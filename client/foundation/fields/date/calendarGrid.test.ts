@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { addMonths, clampDay, dayAfterKey, monthWeeks, weekdayOf, weekdayOrder } from './calendarGrid';
+import { addMonths, clampDay, dayAfterKey, isSelected, isYearOutside, monthWeeks, weekdayOf, weekdayOrder } from './calendarGrid';
 
 describe('calendar grid', () => {
   it('lays a month out in weeks from Sunday, or from the weekday asked for', () => {
@@ -59,5 +59,21 @@ describe('calendar grid', () => {
       '2024-01-15',
       '2024-01-20',
     ]);
+  });
+
+  it.each([
+    ['2024-05-10', {}, false],
+    ['2024-05-10', { start: '2024-05-10' }, true],
+    ['2024-05-11', { start: '2024-05-10' }, false],
+    ['2024-05-01', { start: '2024-04-28', end: '2024-05-03' }, true],
+    ['2024-05-04', { start: '2024-04-28', end: '2024-05-03' }, false],
+  ])('highlights %s for the selection %j: %s', (day, selection, selected) => {
+    expect(isSelected(day, selection)).toBe(selected);
+  });
+
+  it('finds years with no day inside the bounds', () => {
+    const bounds = { min: '1900-01-01', max: '2024-05-15' };
+    expect([1899, 1900, 2024, 2025].map((year) => isYearOutside(year, bounds))).toEqual([true, false, false, true]);
+    expect(isYearOutside(3000, {})).toBe(false);
   });
 });

@@ -40,6 +40,22 @@ export function isOutside(day: string, { min, max }: DayBounds): boolean {
   return (min !== undefined && compareDays(day, min) < 0) || (max !== undefined && compareDays(day, max) > 0);
 }
 
+/** Whether no day of a year lies inside the bounds. */
+export function isYearOutside(year: number, { min, max }: DayBounds): boolean {
+  return (min !== undefined && year < dayParts(min).year) || (max !== undefined && year > dayParts(max).year);
+}
+
+/** The chosen day (start only) or days (start to end) a calendar highlights. */
+export interface CalendarSelection {
+  readonly start?: string;
+  readonly end?: string;
+}
+
+export function isSelected(day: string, { start, end }: CalendarSelection): boolean {
+  if (start === undefined) return false;
+  return compareDays(day, start) >= 0 && compareDays(day, end ?? start) <= 0;
+}
+
 export function clampDay(day: string, { min, max }: DayBounds): string {
   if (min !== undefined && compareDays(day, min) < 0) return min;
   if (max !== undefined && compareDays(day, max) > 0) return max;

@@ -15,7 +15,7 @@ export function monthCaption(year: number, month: number, locale: Language): str
 }
 
 /** A weekday's name in the language; 7 January 2024 was a Sunday. */
-export function weekdayName(weekday: Weekday, locale: Language, style: 'short' | 'long'): string {
+export function weekdayName(weekday: Weekday, locale: Language, style: 'narrow' | 'short' | 'long'): string {
   const key = `${locale}:${style}`;
   let format = weekdays.get(key);
   if (!format) {
@@ -23,4 +23,9 @@ export function weekdayName(weekday: Weekday, locale: Language, style: 'short' |
     weekdays.set(key, format);
   }
   return format.format(Date.UTC(2024, 0, 7 + weekday));
+}
+
+/** A weekday as a column heading: short in English; in Arabic, whose short names are the full ones, its letter. */
+export function weekdayHeading(weekday: Weekday, locale: Language): string {
+  return weekdayName(weekday, locale, locale === 'ar' ? 'narrow' : 'short');
 }
