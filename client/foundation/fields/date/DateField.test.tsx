@@ -85,6 +85,23 @@ describe('typing a date', () => {
     expect(onChange).not.toHaveBeenCalled();
   });
 
+  it.each([
+    ['deleting a digit', '31/12/2024', '31/1/2024', 4, 4, '31/1/2024', '2024-01-31'],
+    ['typing a digit', '31/12/2024', '31/152/2024', 5, 6, '31/15/2202', '2024-12-31'],
+    ['typing a digit that completes the month', '1/1/2024', '1/12/2024', 4, 5, '1/12/2024', '2024-12-01'],
+  ] as const)('keeps the caret among the digits after %s', (_case, before, raw, caret, expected, shown, day) => {
+    const { input, onChange } = renderField();
+    type(input, before);
+    input.focus();
+    const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')?.set;
+    setValue?.call(input, raw);
+    input.setSelectionRange(caret, caret);
+    fireEvent.input(input);
+    expect(input.value).toBe(shown);
+    expect(input.selectionStart).toBe(expected);
+    expect(onChange).toHaveBeenLastCalledWith(day);
+  });
+
   it('clears the day when the text is emptied', () => {
     const { input, onChange } = renderField({ initial: '2024-05-01' });
     type(input, '');

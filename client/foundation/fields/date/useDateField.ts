@@ -15,7 +15,7 @@ export interface DateFieldOptions {
   readonly onChange: (day: string) => void;
   readonly min?: string;
   readonly max?: string;
-  /** A birth date: from 1 January 1900 to the maximum or today, the calendar opening on its years. */
+  /** A birth date: from 1 January 1900 (whatever `min` says) to the maximum or today, the calendar opening on its years. */
   readonly birthDate?: boolean;
   /** The clinic's time zone for "today"; the device's own day when absent. */
   readonly timeZone?: string;
@@ -34,12 +34,14 @@ function digitsBefore(text: string, position: number): number {
   return text.slice(0, position).replace(/\D/g, '').length;
 }
 
-/** The position just after the given number of digits (and after a "/" that follows them). */
-function positionAfterDigits(text: string, digits: number): number {
+/** The position just after the given number of digits, and while typing after a "/" that follows them. */
+function positionAfterDigits(text: string, digits: number, growing: boolean): number {
   if (digits === 0) return 0;
   let seen = 0;
   for (let index = 0; index < text.length; index++) {
-    if (/\d/.test(text[index] ?? '') && ++seen === digits) return text[index + 1] === '/' ? index + 2 : index + 1;
+    if (/\d/.test(text[index] ?? '') && ++seen === digits) {
+      return growing && text[index + 1] === '/' ? index + 2 : index + 1;
+    }
   }
   return text.length;
 }
@@ -51,7 +53,7 @@ function positionAfterDigits(text: string, digits: number): number {
 export function useDateField({ value, onChange, min, max, birthDate = false, timeZone }: DateFieldOptions) {
   const { t, locale } = useLocale();
   const today = useToday(timeZone);
-  const bounds: DayBounds = birthDate ? { min: min ?? BIRTH_DATE_MIN, max: max ?? today } : { min, max };
+  const bounds: DayBounds = birthDate ? { min: BIRTH_DATE_MIN, max: max ?? today } : { min, max };
 
   const [text, setText] = useState(() => (value ? formatDayText(value) : ''));
   const [shownValue, setShownValue] = useState(value);
@@ -80,9 +82,12 @@ export function useDateField({ value, onChange, min, max, birthDate = false, tim
 
   const onInput = (event: ChangeEvent<HTMLInputElement>) => {
     const raw = event.target.value;
-    const regrouped = regroupDateText(raw, raw.length > text.length);
+    const growing = raw.length > text.length;
+    const regrouped = regroupDateText(raw, growing);
+    // The caret keeps its place among the digits, wherever the regrouping moved the separators.
     const position = event.target.selectionStart ?? raw.length;
-    caret.current = position >= raw.length ? regrouped.length : positionAfterDigits(regrouped, digitsBefore(raw, position));
+    caret.current =
+      position >= raw.length ? regrouped.length : positionAfterDigits(regrouped, digitsBefore(raw, position), growing);
     setText(regrouped);
     setRefusal(null);
     const result = readDateText(regrouped, bounds);
