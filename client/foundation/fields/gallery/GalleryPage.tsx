@@ -2,6 +2,8 @@ import { useState } from 'react';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import { DateFieldsGallery } from '../date/DateFieldsGallery';
+import { MoneyFieldsGallery } from '../money/MoneyFieldsGallery';
+import { NumberFieldsGallery } from '../number/NumberFieldsGallery';
 import { LanguageSwitch } from './LanguageSwitch';
 import './gallery.css';
 
@@ -18,6 +20,8 @@ export function GalleryPage() {
           <h1 lang="en" dir="ltr">Shared fields</h1>
           <LanguageSwitch value={locale} onChange={setLocale} />
         </header>
+        <NumberFieldsGallery />
+        <MoneyFieldsGallery />
         <DateFieldsGallery />
       </main>
     </I18nProvider>
