@@ -32,7 +32,7 @@ bool has_type(const Json& value, ArgType type) {
 
 }  // namespace
 
-PageMessage parse_page_message(const Json& message) {
+PageMessage parse_page_message(Json message) {
   PageMessage parsed{"null", Json::object()};
   if (!message.is_object()) {
     parsed.command = message.dump();
@@ -41,7 +41,7 @@ PageMessage parse_page_message(const Json& message) {
   const auto command = message.find("command");
   if (command != message.end()) parsed.command = command->is_string() ? command->get<std::string>() : command->dump();
   const auto args = message.find("args");
-  if (args != message.end() && !args->is_null()) parsed.args = *args;
+  if (args != message.end() && !args->is_null()) parsed.args = std::move(*args);
   return parsed;
 }
 

@@ -17,7 +17,7 @@ struct PageMessage {
   Json args;
 };
 
-PageMessage parse_page_message(const Json& message);
+PageMessage parse_page_message(Json message);  // takes the arguments over without copying them
 
 // The rejection text for `args` given to `command`, or nothing when they fit its specs. On success, optional
 // arguments sent as null are removed so that the handler sees them as absent.
