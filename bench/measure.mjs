@@ -24,7 +24,10 @@ const config = {
   burst: setting('BENCH_BURST', 400),
   concurrency: setting('BENCH_CONCURRENCY', 8),
   rounds: setting('BENCH_ROUNDS', 3),
+  // "requests" runs the request rounds alone (no start-up series, no first-screen weight).
+  only: process.env.BENCH_ONLY ?? '',
 };
+if (!['', 'requests'].includes(config.only)) throw new Error(`BENCH_ONLY must be "requests" or unset, not "${config.only}"`);
 const FIRST_SCREEN_BUDGET_BYTES = 350_000;
 const PAINT_TIMEOUT_MS = 30_000;
 
@@ -140,98 +143,120 @@ async function main() {
   const driver = await startDriver();
   try {
     console.log(`Corvane benchmarks: ${config.host} against a bare web view on an empty page, alternating, in one run.`);
-    console.log(`Both start under WebKitWebDriver; figures are medians of ${config.starts} starts each after one warm-up pair.`);
 
     // 1. Start-up and memory.
-    await measureStart(driver, subjects.host);
-    await measureStart(driver, subjects.bare);
-    const starts = { host: [], bare: [] };
-    for (let i = 0; i < config.starts; i += 1) {
-      starts.host.push(await measureStart(driver, subjects.host));
-      starts.bare.push(await measureStart(driver, subjects.bare));
-    }
-    const paint = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.firstPaintMs))]));
-    const pss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.pssKiB)) / 1024]));
-    const rss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.rssKiB)) / 1024]));
-    printHeader('Start-up and memory');
-    console.log(row(['exec to first paint (ms)', fmt(paint.host, 0), fmt(paint.bare, 0), fmt(ratio(paint.host, paint.bare), 2), '<= 1.50']));
-    console.log(row([`process tree PSS ${config.settleMs / 1000} s after it (MiB)`, fmt(pss.host), fmt(pss.bare), fmt(ratio(pss.host, pss.bare), 2), '<= 1.30']));
-    console.log(row(['process tree RSS, same moment (MiB)', fmt(rss.host), fmt(rss.bare), fmt(ratio(rss.host, rss.bare), 2), '']));
-    console.log(`  spread of first paint (ms): Corvane ${starts.host.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}; bare ${starts.bare.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}`);
-    console.log(`  processes: Corvane ${starts.host.at(-1).processes.join(', ')}; bare ${starts.bare.at(-1).processes.join(', ')}`);
+    if (config.only !== 'requests') await startUp(driver);
 
-    // 2. Requests: the bridge in the host's page against the web view's own fetch in the bare page, by rounds.
-    // A driver holds one session at a time, so the yardstick gets a driver of its own.
-    const secondDriver = await startDriver();
-    const host = await launch(driver, subjects.host);
-    const bare = await launch(secondDriver, subjects.bare).catch(async (error) => {
-      await host.close();
-      await secondDriver.stop();
-      throw error;
-    });
-    const rounds = { bridge: [], fetch: [] };
-    let loadedFiles = [];
-    const memoryAround = {};
-    try {
-      await subjects.host.firstPaint(host.session);
-      await subjects.bare.firstPaint(bare.session);
-      await sleep(config.settleMs);
-      memoryAround.before = { host: treeMemory(host.pid).pssKiB, bare: treeMemory(bare.pid).pssKiB };
-      for (let i = 0; i < config.rounds; i += 1) {
-        rounds.bridge.push(await measureRequests(host, 'bridge'));
-        rounds.fetch.push(await measureRequests(bare, 'fetch'));
-      }
-      memoryAround.after = { host: treeMemory(host.pid).pssKiB, bare: treeMemory(bare.pid).pssKiB };
+    // 2. Requests.
+    const loadedFiles = await requests(driver);
+
+    // 3. The first screen's weight.
+    if (config.only !== 'requests') firstScreen(loadedFiles);
+  } finally {
+    await driver.stop();
+    await service.stop();
+    rmSync(subjects.bare.paintFile, { force: true });
+  }
+}
+
+async function startUp(driver) {
+  console.log(`Both start under WebKitWebDriver; figures are medians of ${config.starts} starts each after one warm-up pair.`);
+  await measureStart(driver, subjects.host);
+  await measureStart(driver, subjects.bare);
+  const starts = { host: [], bare: [] };
+  for (let i = 0; i < config.starts; i += 1) {
+    starts.host.push(await measureStart(driver, subjects.host));
+    starts.bare.push(await measureStart(driver, subjects.bare));
+  }
+  const paint = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.firstPaintMs))]));
+  const pss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.pssKiB)) / 1024]));
+  const rss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.rssKiB)) / 1024]));
+  printHeader('Start-up and memory');
+  console.log(row(['exec to first paint (ms)', fmt(paint.host, 0), fmt(paint.bare, 0), fmt(ratio(paint.host, paint.bare), 2), '<= 1.50']));
+  console.log(row([`process tree PSS ${config.settleMs / 1000} s after it (MiB)`, fmt(pss.host), fmt(pss.bare), fmt(ratio(pss.host, pss.bare), 2), '<= 1.30']));
+  console.log(row(['process tree RSS, same moment (MiB)', fmt(rss.host), fmt(rss.bare), fmt(ratio(rss.host, rss.bare), 2), '']));
+  console.log(`  spread of first paint (ms): Corvane ${starts.host.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}; bare ${starts.bare.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}`);
+  console.log(`  processes: Corvane ${starts.host.at(-1).processes.join(', ')}; bare ${starts.bare.at(-1).processes.join(', ')}`);
+}
+
+/** The request rounds; answers the files the web flavour's first screen fetched (none with BENCH_ONLY=requests). */
+async function requests(driver) {
+  // 2. Requests: the bridge in the host's page against the web view's own fetch in the bare page, by rounds.
+  // A driver holds one session at a time, so the yardstick gets a driver of its own.
+  const secondDriver = await startDriver();
+  const host = await launch(driver, subjects.host);
+  const bare = await launch(secondDriver, subjects.bare).catch(async (error) => {
+    await host.close();
+    await secondDriver.stop();
+    throw error;
+  });
+  const rounds = { bridge: [], fetch: [] };
+  let loadedFiles = [];
+  const memoryAround = {};
+  try {
+    await subjects.host.firstPaint(host.session);
+    await subjects.bare.firstPaint(bare.session);
+    await sleep(config.settleMs);
+    memoryAround.before = { host: treeMemory(host.pid), bare: treeMemory(bare.pid) };
+    for (let i = 0; i < config.rounds; i += 1) {
+      rounds.bridge.push(await measureRequests(host, 'bridge'));
+      rounds.fetch.push(await measureRequests(bare, 'fetch'));
+    }
+    memoryAround.after = { host: treeMemory(host.pid), bare: treeMemory(bare.pid) };
+    if (config.only !== 'requests') {
       // The same client build as the web flavour over http, where the engine reports every file it fetched.
       await bare.session.navigate(`${SERVICE_URL}/`);
       await until('the web flavour to paint', () => bare.session.execute(FIRST_CONTENTFUL_PAINT));
       await sleep(config.settleMs);
       loadedFiles = await bare.session.execute(LOADED_FILES);
-    } finally {
-      await host.close();
-      await bare.close();
-      await secondDriver.stop();
-    }
-    const summary = (list) => ({
-      mean: median(list.map((r) => r.meanMs)),
-      p50: median(list.flatMap((r) => r.latencies)),
-      p90: percentile(list.flatMap((r) => r.latencies), 0.9),
-      perSecond: median(list.map((r) => r.perSecond)),
-    });
-    const bridge = summary(rounds.bridge);
-    const direct = summary(rounds.fetch);
-    console.log(`\nRequests to ${SERVICE_URL}/graphql: the host bridge (invoke fetch, fetch_send, fetch_read_body) against`);
-    console.log(`the web view's own fetch; ${config.sequential} one at a time, then ${config.burst} with ${config.concurrency} in flight; median of ${config.rounds} rounds.`);
-    console.log(row(['', 'bridge', 'web fetch', 'ratio', 'budget']));
-    console.log(row(['latency, mean of the sequential run (ms)', fmt(bridge.mean, 2), fmt(direct.mean, 2), fmt(ratio(bridge.mean, direct.mean), 2), '<= 1.15']));
-    console.log(row(['latency, median (ms)', fmt(bridge.p50, 2), fmt(direct.p50, 2), fmt(ratio(bridge.p50, direct.p50), 2), '']));
-    console.log(row(['latency, 90th percentile (ms)', fmt(bridge.p90, 2), fmt(direct.p90, 2), fmt(ratio(bridge.p90, direct.p90), 2), '']));
-    console.log(row(['throughput (requests/s; ratio web ÷ bridge)', fmt(bridge.perSecond, 0), fmt(direct.perSecond, 0), fmt(ratio(direct.perSecond, bridge.perSecond), 2), '']));
-    const requestsSent = config.rounds * (21 + config.sequential + config.burst);
-    const growth = (side) => (memoryAround.after[side] - memoryAround.before[side]) / 1024;
-    console.log(row([`process tree PSS growth over ${requestsSent} requests (MiB)`, fmt(growth('host')), fmt(growth('bare')), '', '']));
-
-    // 3. The first screen's weight.
-    console.log('\nFirst screen of client/dist: gzip at the default level, 1 KB = 1000 bytes; ratio to the 350 KB budget');
-    console.log(row(['', 'KB', '', 'ratio', 'budget']));
-    if (existsSync(join(config.clientDist, 'index.html'))) {
-      const weight = firstScreenWeight(config.clientDist);
-      console.log(row(['declared by index.html: JS + CSS (KB)', fmt(weight.gzipBytes / 1000), '', fmt(weight.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00']));
-      console.log(row(['  scripts loaded or preloaded, style sheets', `${weight.scripts} + ${weight.styles}`, '', '', '']));
-      if (loadedFiles.length > 0) {
-        const loaded = weighLoaded(loadedFiles);
-        console.log(row(['fetched by the first screen, web flavour (KB)', fmt(loaded.gzipBytes / 1000), '', fmt(loaded.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00']));
-        console.log(row(['  scripts (modules), style sheets', `${loaded.scripts} + ${loaded.styles}`, '', '', '']));
-      } else {
-        console.log('  (the web flavour reported no files fetched, so only the declared set is shown)');
-      }
-    } else {
-      console.log(`  ${config.clientDist}/index.html is missing: build the client first`);
     }
   } finally {
-    await driver.stop();
-    await service.stop();
-    rmSync(subjects.bare.paintFile, { force: true });
+    await host.close();
+    await bare.close();
+    await secondDriver.stop();
+  }
+  const summary = (list) => ({
+    mean: median(list.map((r) => r.meanMs)),
+    p50: median(list.flatMap((r) => r.latencies)),
+    p90: percentile(list.flatMap((r) => r.latencies), 0.9),
+    perSecond: median(list.map((r) => r.perSecond)),
+  });
+  const bridge = summary(rounds.bridge);
+  const direct = summary(rounds.fetch);
+  console.log(`\nRequests to ${SERVICE_URL}/graphql: the host bridge (invoke fetch, fetch_send, fetch_read_body) against`);
+  console.log(`the web view's own fetch; ${config.sequential} one at a time, then ${config.burst} with ${config.concurrency} in flight; median of ${config.rounds} rounds.`);
+  console.log(row(['', 'bridge', 'web fetch', 'ratio', 'budget']));
+  console.log(row(['latency, mean of the sequential run (ms)', fmt(bridge.mean, 2), fmt(direct.mean, 2), fmt(ratio(bridge.mean, direct.mean), 2), '<= 1.15']));
+  console.log(row(['latency, median (ms)', fmt(bridge.p50, 2), fmt(direct.p50, 2), fmt(ratio(bridge.p50, direct.p50), 2), '']));
+  console.log(row(['latency, 90th percentile (ms)', fmt(bridge.p90, 2), fmt(direct.p90, 2), fmt(ratio(bridge.p90, direct.p90), 2), '']));
+  console.log(row(['throughput (requests/s; ratio web ÷ bridge)', fmt(bridge.perSecond, 0), fmt(direct.perSecond, 0), fmt(ratio(direct.perSecond, bridge.perSecond), 2), '']));
+  const requestsSent = config.rounds * (21 + config.sequential + config.burst);
+  const growth = (side) => (memoryAround.after[side].pssKiB - memoryAround.before[side].pssKiB) / 1024;
+  console.log(row([`process tree PSS growth over ${requestsSent} requests (MiB)`, fmt(growth('host')), fmt(growth('bare')), '', '']));
+  for (const side of ['host', 'bare']) {
+    const by = (name) => (memoryAround.after[side].byProcess[name] ?? 0) - (memoryAround.before[side].byProcess[name] ?? 0);
+    const names = Object.keys(memoryAround.after[side].byProcess);
+    console.log(`  ${side === 'host' ? 'Corvane' : 'bare'} growth by process (MiB): ${names.map((name) => `${name} ${fmt(by(name) / 1024)}`).join(', ')}`);
+  }
+  return loadedFiles;
+}
+
+function firstScreen(loadedFiles) {
+  console.log('\nFirst screen of client/dist: gzip at the default level, 1 KB = 1000 bytes; ratio to the 350 KB budget');
+  console.log(row(['', 'KB', '', 'ratio', 'budget']));
+  if (existsSync(join(config.clientDist, 'index.html'))) {
+    const weight = firstScreenWeight(config.clientDist);
+    console.log(row(['declared by index.html: JS + CSS (KB)', fmt(weight.gzipBytes / 1000), '', fmt(weight.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00']));
+    console.log(row(['  scripts loaded or preloaded, style sheets', `${weight.scripts} + ${weight.styles}`, '', '', '']));
+    if (loadedFiles.length > 0) {
+      const loaded = weighLoaded(loadedFiles);
+      console.log(row(['fetched by the first screen, web flavour (KB)', fmt(loaded.gzipBytes / 1000), '', fmt(loaded.gzipBytes / FIRST_SCREEN_BUDGET_BYTES, 2), '<= 1.00']));
+      console.log(row(['  scripts (modules), style sheets', `${loaded.scripts} + ${loaded.styles}`, '', '', '']));
+    } else {
+      console.log('  (the web flavour reported no files fetched, so only the declared set is shown)');
+    }
+  } else {
+    console.log(`  ${config.clientDist}/index.html is missing: build the client first`);
   }
 }
 

@@ -54,13 +54,16 @@ function rollupKiB(pid, field) {
   }
 }
 
-/** {pssKiB, rssKiB, processes} summed over the tree under `rootPid`. */
+/** {pssKiB, rssKiB, processes} summed over the tree under `rootPid`, and byProcess: PSS by command name. */
 export function treeMemory(rootPid) {
   const tree = processTree(rootPid);
+  const byProcess = {};
+  for (const pid of tree) byProcess[commandName(pid)] = (byProcess[commandName(pid)] ?? 0) + rollupKiB(pid, 'Pss');
   return {
     pssKiB: tree.reduce((sum, pid) => sum + rollupKiB(pid, 'Pss'), 0),
     rssKiB: tree.reduce((sum, pid) => sum + rollupKiB(pid, 'Rss'), 0),
     processes: tree.map(commandName),
+    byProcess,
   };
 }
 
