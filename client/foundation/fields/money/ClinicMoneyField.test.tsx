@@ -64,6 +64,12 @@ describe('ClinicMoneyField', () => {
     expect(changes.at(-1)).toBe('-700');
   });
 
+  it('treats a negative amount as invalid where the field has no sign toggle', () => {
+    const { input } = renderClinicMoney({ initial: '-500' });
+    expect(input.value).toBe('');
+    expect(screen.getByText('Enter an amount like 450 or 450.50.')).toBeTruthy();
+  });
+
   it('shows a negative value with the decrease side chosen', () => {
     const { input } = renderClinicMoney({ signed: true, initial: '-12345' });
     expect(input.value).toBe('123.45');

@@ -24,7 +24,9 @@ export function ClinicMoneyField({ label, value, onChange, currency, signed = fa
   const t = useT();
   const moneyText = useMoneyText(currency);
   const minimum = min === undefined ? null : exactMinor(min);
-  const reading = readClinicMoney(value);
+  const read = readClinicMoney(value);
+  // Editing a negative amount in a field without the sign toggle would silently drop its sign.
+  const reading = !signed && read.kind === 'amount' && read.negative ? ({ kind: 'invalid' } as const) : read;
   const [negativeChoice, setNegativeChoice] = useState(reading.kind === 'amount' && reading.negative);
   const [left, setLeft] = useState(false);
 

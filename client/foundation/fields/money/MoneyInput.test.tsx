@@ -1,7 +1,7 @@
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import { MoneyInput, type MoneyInputProps } from './MoneyInput';
@@ -179,6 +179,11 @@ describe('MoneyInput keys and bounds', () => {
 });
 
 describe('MoneyInput for screen readers and currencies', () => {
+  it('refuses a value that is not a safe integer', () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    expect(() => renderMoney({ initial: 12.5 })).toThrow('amountMinor must be a safe integer, got 12.5');
+  });
+
   it('is a spin button with the major-unit value and its money text', () => {
     const { input } = renderMoney({ initial: 123450, min: 100 });
     expect(input.getAttribute('aria-valuenow')).toBe('1234.5');

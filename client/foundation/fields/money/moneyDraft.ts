@@ -1,6 +1,6 @@
 import { MAX_INTEGER_DIGITS, parseAmount } from '../../locale/numbers/amount';
 import { normalizeDigits } from '../../locale/numbers/digits';
-import { majorUnitsText } from '../../locale/numbers/money';
+import { majorUnitsText, minorUnits } from '../../locale/numbers/money';
 import type { NumberMarks } from '../number/numberMarks';
 
 /**
@@ -140,8 +140,9 @@ export function draftToMinor(raw: string, minorDigits: number): number | null {
   return 'minor' in parsed ? Number(parsed.minor) : null;
 }
 
+/** Minor units as a complete draft; a value that is not a safe integer is a programming error. */
 export function minorToDraft(minor: number, minorDigits: number): string {
-  return majorUnitsText(BigInt(minor), minorDigits);
+  return majorUnitsText(minorUnits(minor), minorDigits);
 }
 
 /** The largest amount a draft can hold: twelve integer digits and every minor digit at 9. */

@@ -131,6 +131,14 @@ describe('NumberField keys and buttons', () => {
     expect(changes.at(-1)).toBe(0);
   });
 
+  it('selects the text on Enter when the field is not being edited', async () => {
+    const user = userEvent.setup();
+    const { input } = renderField({ initial: 1234 });
+    await user.click(input);
+    await user.keyboard('{Enter}');
+    expect([(input as HTMLInputElement).selectionStart, (input as HTMLInputElement).selectionEnd]).toEqual([0, 5]);
+  });
+
   it('leaves End alone when no maximum is set', async () => {
     const user = userEvent.setup();
     const { input, changes } = renderField({ initial: 3 });
