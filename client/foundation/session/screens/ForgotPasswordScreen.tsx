@@ -1,0 +1,78 @@
+import { useRef, type FormEvent } from 'react';
+import { useT } from '../../i18n/useLocale';
+import { GoToSignIn } from '../links/GoToSignIn';
+import { useForgotPassword } from '../links/useForgotPassword';
+import type { ForgotSearch } from '../routing/searchSchemas';
+import { PublicLayout } from './PublicLayout';
+
+const PROBLEM_KEYS = {
+  companyLogin: { required: 'auth.forgot.companyLoginRequired' },
+  email: { required: 'auth.forgot.emailRequired', invalid: 'auth.forgot.invalidEmail' },
+} as const;
+
+/** Asks for a link to set a new password. */
+export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
+  const t = useT();
+  const form = useForgotPassword(companyLogin);
+  const fields = { companyLogin: useRef<HTMLInputElement>(null), email: useRef<HTMLInputElement>(null) };
+
+  async function onSubmit(event: FormEvent) {
+    event.preventDefault();
+    const problemField = await form.submit();
+    if (problemField) fields[problemField].current?.focus();
+  }
+
+  const loginProblem = form.problems.companyLogin;
+  const emailProblem = form.problems.email;
+  const feedback = form.feedback;
+  return (
+    <PublicLayout>
+      <h1>{t('auth.forgot.title')}</h1>
+      <p>{t('auth.forgot.intro')}</p>
+      {feedback?.kind === 'sent' ? <p role="status">{t('auth.forgot.sent')}</p> : null}
+      {feedback?.kind === 'failed' ? <p role="alert">{t(`errors.${feedback.error.code}`)}</p> : null}
+      <form className="public-form" noValidate onSubmit={(event) => void onSubmit(event)}>
+        <label className="public-form__field">
+          <span>{t('auth.forgot.companyLogin')}</span>
+          <input
+            ref={fields.companyLogin}
+            name="companyLogin"
+            autoComplete="organization"
+            value={form.companyLogin}
+            aria-invalid={loginProblem ? true : undefined}
+            aria-describedby={loginProblem ? 'forgot-company-login-problem' : undefined}
+            onChange={(event) => form.setCompanyLogin(event.target.value)}
+          />
+        </label>
+        {loginProblem ? (
+          <p id="forgot-company-login-problem" className="public-form__problem">
+            {t(PROBLEM_KEYS.companyLogin[loginProblem])}
+          </p>
+        ) : null}
+        <label className="public-form__field">
+          <span>{t('auth.forgot.email')}</span>
+          <input
+            ref={fields.email}
+            name="email"
+            type="email"
+            autoComplete="email"
+            dir="ltr"
+            value={form.email}
+            aria-invalid={emailProblem ? true : undefined}
+            aria-describedby={emailProblem ? 'forgot-email-problem' : undefined}
+            onChange={(event) => form.setEmail(event.target.value)}
+          />
+        </label>
+        {emailProblem ? (
+          <p id="forgot-email-problem" className="public-form__problem">
+            {t(PROBLEM_KEYS.email[emailProblem], { example: t('auth.forgot.exampleEmail') })}
+          </p>
+        ) : null}
+        <button type="submit" className="button" aria-disabled={form.busy || undefined}>
+          {form.busy ? t('auth.forgot.sending') : t('auth.forgot.send')}
+        </button>
+      </form>
+      <GoToSignIn />
+    </PublicLayout>
+  );
+}
