@@ -21,7 +21,7 @@ export const NAMESPACES = [
   'salaryAdjustments', 'salaryAdvances', 'staffBalances', 'labs', 'labOrders', 'labDeduction', 'loyalty', 'reports',
   'cashMovement', 'doctorEarnings', 'inventory', 'inventorySettings', 'inventoryStock', 'inventoryOrders',
   'inventoryReceipts', 'inventoryCounts', 'inventoryUsage', 'inventoryProducts', 'inventoryGuide', 'tasks',
-  'taskTemplates', 'recalls', 'scheduledTransfers', 'autoCode',
+  'taskTemplates', 'recalls', 'scheduledTransfers', 'autoCode', 'auth',
 ] as const;
 
 const TOP_LEVEL: ReadonlySet<string> = new Set<string>([...ROOT_PARTS, ...NAMESPACES]);

@@ -2,6 +2,12 @@ import appAr from '../app/messages.ar.json';
 import appEn from '../app/messages.en.json';
 import sessionAr from '../session/messages.ar.json';
 import sessionEn from '../session/messages.en.json';
+import signInAr from '../session/signin/messages.ar.json';
+import signInEn from '../session/signin/messages.en.json';
+import passwordAr from '../session/password/messages.ar.json';
+import passwordEn from '../session/password/messages.en.json';
+import linksAr from '../session/links/messages.ar.json';
+import linksEn from '../session/links/messages.en.json';
 import localePreferencesAr from '../locale/preferences/messages.ar.json';
 import localePreferencesEn from '../locale/preferences/messages.en.json';
 import localeNumbersAr from '../locale/numbers/messages.ar.json';
@@ -24,6 +30,9 @@ export const catalogues: Catalogues = {
   en: mergeCatalogueParts([
     rootEn,
     sessionEn,
+    signInEn,
+    passwordEn,
+    linksEn,
     appEn,
     localePreferencesEn,
     localeNumbersEn,
@@ -35,6 +44,9 @@ export const catalogues: Catalogues = {
   ar: mergeCatalogueParts([
     rootAr,
     sessionAr,
+    signInAr,
+    passwordAr,
+    linksAr,
     appAr,
     localePreferencesAr,
     localeNumbersAr,

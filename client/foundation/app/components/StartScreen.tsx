@@ -2,6 +2,7 @@ import { LanguageSwitch } from '../../locale/preferences/LanguageSwitch';
 import { ThemeSwitch } from '../../locale/preferences/ThemeSwitch';
 import { useDeviceInfo } from '../update/useDeviceInfo';
 import { DeviceCard } from './DeviceCard';
+import { SignOutButton } from './SignOutButton';
 
 export function StartScreen() {
   const device = useDeviceInfo();
@@ -11,6 +12,7 @@ export function StartScreen() {
         <LanguageSwitch />
         <ThemeSwitch />
       </div>
+      <SignOutButton />
       <DeviceCard kind={device.kind} version={device.version} update={device.update} />
     </main>
   );
