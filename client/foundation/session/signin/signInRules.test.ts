@@ -5,7 +5,6 @@ import {
   checkCredentials,
   checkTwoStepCode,
   firstEmptyField,
-  isExpiredReset,
   signInFailure,
   twoStepFailure,
 } from './signInRules';
@@ -95,15 +94,5 @@ describe('twoStepFailure', () => {
     [new ApiError('MUST_RESET_PASSWORD', { resetToken: 't' }), { kind: 'forcedReset', resetToken: 't' }],
   ])('%s', (error, expected) => {
     expect(twoStepFailure(error)).toEqual(expected);
-  });
-});
-
-describe('isExpiredReset', () => {
-  it.each([
-    [new ApiError('NOT_FOUND'), true],
-    [new ApiError('VALIDATION'), false],
-    [new Error('boom'), false],
-  ])('%s', (error, expected) => {
-    expect(isExpiredReset(error)).toBe(expected);
   });
 });

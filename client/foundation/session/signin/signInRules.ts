@@ -128,9 +128,4 @@ export function twoStepFailure(error: unknown): TwoStepFailure {
   }
 }
 
-/** Where a failed forced reset leads: an expired reset token sends the user back to sign in again. */
-export function isExpiredReset(error: unknown): boolean {
-  return toApiError(error).code === 'NOT_FOUND';
-}
-
 export const RESET_EXPIRED: Message = { key: 'auth.reset.expired' };
