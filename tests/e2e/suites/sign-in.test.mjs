@@ -1,0 +1,120 @@
+// Signing in as the demo users do: the clinic service's own answers, the screen's steps in Chromium.
+import assert from 'node:assert/strict';
+import { createHmac } from 'node:crypto';
+import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
+import { launchBrowser } from '../lib/browser.mjs';
+import { startService } from '../lib/service.mjs';
+
+// The local service's default demo secrets (dev-service/README.md).
+const PASSWORD = 'Demo#2026';
+const TOTP_SECRET = 'KRUGS4ZANFZSAYJAMRSW23ZAONSWG4TFOQ';
+const BACKUP_CODE = 'K7QM-2XW9';
+
+function base32Bytes(text) {
+  const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
+  let bits = '';
+  for (const letter of text) bits += alphabet.indexOf(letter).toString(2).padStart(5, '0');
+  const bytes = [];
+  for (let index = 0; index + 8 <= bits.length; index += 8) bytes.push(Number.parseInt(bits.slice(index, index + 8), 2));
+  return Buffer.from(bytes);
+}
+
+/** The authenticator app's current six-digit code (30-second steps, SHA-1). */
+function totpNow() {
+  const counter = Buffer.alloc(8);
+  counter.writeBigUInt64BE(BigInt(Math.floor(Date.now() / 30_000)));
+  const digest = createHmac('sha1', base32Bytes(TOTP_SECRET)).update(counter).digest();
+  const offset = digest[digest.length - 1] & 0x0f;
+  return String((digest.readUInt32BE(offset) & 0x7fffffff) % 1_000_000).padStart(6, '0');
+}
+
+const toArabicIndic = (digits) => digits.replace(/\d/g, (digit) => String.fromCharCode(0x0660 + Number(digit)));
+
+describe('sign-in', () => {
+  let service;
+  let browser;
+  let page;
+
+  before(async () => {
+    service = await startService();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await service?.stop();
+  });
+  beforeEach(async () => {
+    await service.reset();
+    page = await browser.context.newPage();
+  });
+  afterEach(async () => {
+    await page.evaluate(() => localStorage.clear()).catch(() => undefined);
+    await page.close();
+  });
+
+  async function enterCredentials(identifier, password = PASSWORD) {
+    await page.goto(`${service.url}/sign-in`);
+    await page.getByLabel('Clinic login').fill('demo', { timeout: 15_000 });
+    await page.getByLabel('Username or email').fill(identifier);
+    await page.getByLabel('Password', { exact: true }).fill(password);
+    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+  }
+
+  const startScreen = () => page.getByText('This device', { exact: true }).waitFor({ state: 'visible', timeout: 15_000 });
+
+  test('the owner signs in and lands on the start screen; the clinic login is offered next time', async () => {
+    await enterCredentials('owner');
+    await startScreen();
+    assert.equal(new URL(page.url()).pathname, '/');
+    assert.equal(await page.evaluate(() => localStorage.getItem('corvane.lastCompanyLogin')), 'demo');
+  });
+
+  test('a wrong password is refused, cleared and focused', async () => {
+    await enterCredentials('owner', 'not-the-password');
+    await page.getByText('The clinic login, username or password is not right.').waitFor({ timeout: 15_000 });
+    const password = page.getByLabel('Password', { exact: true });
+    assert.equal(await password.inputValue(), '');
+    assert.ok(await password.evaluate((element) => element === document.activeElement));
+  });
+
+  test('the dentist passes two-step verification with a backup code', async () => {
+    await enterCredentials('dentist');
+    await page.getByRole('heading', { name: 'Two-step verification' }).waitFor({ timeout: 15_000 });
+    await page.getByRole('button', { name: 'Use a backup code' }).click();
+    await page.getByLabel('Backup code').fill(` ${BACKUP_CODE} `);
+    await page.getByRole('button', { name: 'Verify' }).click();
+    await startScreen();
+  });
+
+  test('the dentist types the authenticator code in Arabic-Indic digits and is let in', async () => {
+    await enterCredentials('dentist');
+    await page.getByRole('heading', { name: 'Two-step verification' }).waitFor({ timeout: 15_000 });
+    await page.getByLabel('Code', { exact: true }).fill(toArabicIndic(totpNow()));
+    await page.getByRole('button', { name: 'Verify' }).click();
+    await startScreen();
+  });
+
+  test('a wrong authenticator code is refused and cleared', async () => {
+    const wrong = totpNow() === '000000' ? '111111' : '000000';
+    await enterCredentials('dentist');
+    await page.getByRole('heading', { name: 'Two-step verification' }).waitFor({ timeout: 15_000 });
+    await page.getByLabel('Code', { exact: true }).fill(toArabicIndic(wrong));
+    await page.getByRole('button', { name: 'Verify' }).click();
+    await page.getByText('That code is not right. Check your authenticator app and try again.').waitFor({ timeout: 15_000 });
+    assert.equal(await page.getByLabel('Code', { exact: true }).inputValue(), '');
+  });
+
+  test('mariam is taken to the forced reset, sets a new password and signs in with it', async () => {
+    await enterCredentials('mariam');
+    await page.getByRole('heading', { name: 'Set a new password' }).waitFor({ timeout: 15_000 });
+    await page.getByText('You need to set a new password before you can sign in.').waitFor();
+    await page.getByLabel('New password', { exact: true }).fill('Fresh#Start9');
+    await page.getByLabel('Repeat the new password').fill('Fresh#Start9');
+    await page.getByRole('button', { name: 'Set the new password' }).click();
+    await page.getByText('Your password is changed. Sign in with the new password.').waitFor({ timeout: 15_000 });
+
+    await page.getByLabel('Password', { exact: true }).fill('Fresh#Start9');
+    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+    await startScreen();
+  });
+});
