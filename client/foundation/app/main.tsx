@@ -1,3 +1,4 @@
+import './zodWithoutEval';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { FALLBACK_LANGUAGE, matchLanguage } from '../i18n/languages';

@@ -18,11 +18,18 @@ describe('web flavour', () => {
   });
   beforeEach(() => service.reset());
 
-  test('the start screen loads with no console errors and no policy violations', async () => {
+  test('the page opens on sign-in, then the start screen, with no console errors and no policy violations', async () => {
     const page = await browser.context.newPage();
     const faults = await watchForFaults(page);
     const response = await page.goto(`${service.url}/`);
     assert.equal(response.status(), 200);
+
+    // Nobody is signed in on a fresh page: the signed-in start screen sends to sign in first.
+    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
+    await page.getByLabel('Clinic login').fill('demo');
+    await page.getByLabel('Username or email').fill('owner');
+    await page.getByLabel('Password', { exact: true }).fill('Demo#2026');
+    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
 
     const card = page.getByText('This device', { exact: true });
     await card.waitFor({ state: 'visible', timeout: 15_000 });
