@@ -64,7 +64,7 @@ export function NewPasswordForm(options: NewPasswordFormOptions) {
               return (
                 <li key={rule} className={failing ? 'password-rules__rule--failing' : undefined} data-failing={failing || undefined}>
                   {t(`auth.password.rules.${rule}`)}
-                  {failing ? <span className="visually-hidden"> ({t('auth.password.ruleFailing')})</span> : null}
+                  {failing ? <span className="password-rules__note"> ({t('auth.password.ruleFailing')})</span> : null}
                 </li>
               );
             })}

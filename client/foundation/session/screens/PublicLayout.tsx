@@ -4,6 +4,7 @@ import { LanguageSwitch } from '../../locale/preferences/LanguageSwitch';
 import { ThemeSwitch } from '../../locale/preferences/ThemeSwitch';
 import { ProductMark } from '../signin/ProductMark';
 import { useWideWindow } from '../signin/useWideWindow';
+import '../signin/publicLayout.css';
 
 /** The frame of every screen shown before sign-in: the product, the language and theme switches, the form card. */
 export function PublicLayout({ children }: { readonly children: ReactNode }) {
