@@ -1,4 +1,4 @@
-import { useRef, type FormEvent } from 'react';
+import { useId, useRef, type FormEvent } from 'react';
 import { useT } from '../../i18n/useLocale';
 import { GoToSignIn } from '../links/GoToSignIn';
 import { useForgotPassword } from '../links/useForgotPassword';
@@ -13,6 +13,7 @@ const PROBLEM_KEYS = {
 /** Asks for a link to set a new password. */
 export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
   const t = useT();
+  const id = useId();
   const form = useForgotPassword(companyLogin);
   const fields = { companyLogin: useRef<HTMLInputElement>(null), email: useRef<HTMLInputElement>(null) };
 
@@ -29,28 +30,28 @@ export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
     <PublicLayout>
       <h1>{t('auth.forgot.title')}</h1>
       <p>{t('auth.forgot.intro')}</p>
-      {feedback?.kind === 'sent' ? <p role="status">{t('auth.forgot.sent')}</p> : null}
-      {feedback?.kind === 'failed' ? <p role="alert">{t(`errors.${feedback.error.code}`)}</p> : null}
-      <form className="public-form" noValidate onSubmit={(event) => void onSubmit(event)}>
-        <label className="public-form__field">
-          <span>{t('auth.forgot.companyLogin')}</span>
+      {feedback?.kind === 'sent' ? <p className="alert alert--info" role="status">{t('auth.forgot.sent')}</p> : null}
+      {feedback?.kind === 'failed' ? <p className="alert alert--error" role="alert">{t(`errors.${feedback.error.code}`)}</p> : null}
+      <form className="forgot-form" noValidate onSubmit={(event) => void onSubmit(event)}>
+        <label className="field">
+          <span className="field__label">{t('auth.forgot.companyLogin')}</span>
           <input
             ref={fields.companyLogin}
             name="companyLogin"
             autoComplete="organization"
             value={form.companyLogin}
             aria-invalid={loginProblem ? true : undefined}
-            aria-describedby={loginProblem ? 'forgot-company-login-problem' : undefined}
+            aria-describedby={loginProblem ? `${id}-company-login-problem` : undefined}
             onChange={(event) => form.setCompanyLogin(event.target.value)}
           />
         </label>
         {loginProblem ? (
-          <p id="forgot-company-login-problem" className="public-form__problem">
+          <p id={`${id}-company-login-problem`} className="field__error">
             {t(PROBLEM_KEYS.companyLogin[loginProblem])}
           </p>
         ) : null}
-        <label className="public-form__field">
-          <span>{t('auth.forgot.email')}</span>
+        <label className="field">
+          <span className="field__label">{t('auth.forgot.email')}</span>
           <input
             ref={fields.email}
             name="email"
@@ -59,16 +60,16 @@ export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
             dir="ltr"
             value={form.email}
             aria-invalid={emailProblem ? true : undefined}
-            aria-describedby={emailProblem ? 'forgot-email-problem' : undefined}
+            aria-describedby={emailProblem ? `${id}-email-problem` : undefined}
             onChange={(event) => form.setEmail(event.target.value)}
           />
         </label>
         {emailProblem ? (
-          <p id="forgot-email-problem" className="public-form__problem">
+          <p id={`${id}-email-problem`} className="field__error">
             {t(PROBLEM_KEYS.email[emailProblem], { example: t('auth.forgot.exampleEmail') })}
           </p>
         ) : null}
-        <button type="submit" className="button" aria-disabled={form.busy || undefined}>
+        <button type="submit" className="button button--primary" aria-disabled={form.busy || undefined}>
           {form.busy ? t('auth.forgot.sending') : t('auth.forgot.send')}
         </button>
       </form>

@@ -15,9 +15,9 @@ export function VerifyEmailScreen({ token }: TokenSearch) {
     <PublicLayout>
       <h1>{t('auth.verify.title')}</h1>
       {state.kind === 'checking' ? (
-        <p role="status">{t('auth.verify.checking')}</p>
+        <p className="link-progress" role="status">{t('auth.verify.checking')}</p>
       ) : state.kind === 'verified' ? (
-        <div className="link-note">
+        <div className="alert alert--info">
           <p role="status">{t('auth.verify.done')}</p>
           <GoToSignIn />
         </div>
