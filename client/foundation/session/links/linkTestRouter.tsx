@@ -11,29 +11,10 @@ import {
 import { render } from '@testing-library/react';
 import { StrictMode, type ComponentType } from 'react';
 import { I18nProvider } from '../../i18n/I18nProvider';
-import { catalogues } from '../../i18n/catalogues';
-import type { Catalogue } from '../../i18n/catalogue';
 import type { Language } from '../../i18n/languages';
 import type { Services } from '../../app/services';
 import { ServicesProvider } from '../../app/ServicesProvider';
-import passwordAr from '../password/messages.ar.json';
-import passwordEn from '../password/messages.en.json';
-import signInAr from '../signin/messages.ar.json';
-import signInEn from '../signin/messages.en.json';
 import { forgotSearchSchema, searchParser, tokenSearchSchema } from '../routing/searchSchemas';
-import linksAr from './messages.ar.json';
-import linksEn from './messages.en.json';
-
-function withAuthTexts(base: Catalogue, ...parts: { auth: Catalogue }[]): Catalogue {
-  const auth: Record<string, string | Catalogue> = {};
-  for (const part of parts) Object.assign(auth, part.auth);
-  return { ...base, auth };
-}
-
-const testCatalogues = {
-  en: withAuthTexts(catalogues.en, signInEn, passwordEn, linksEn),
-  ar: withAuthTexts(catalogues.ar, signInAr, passwordAr, linksAr),
-};
 
 export interface LinkScreens {
   readonly '/auth/verify'?: ComponentType<{ token?: string }>;
@@ -42,9 +23,9 @@ export interface LinkScreens {
   readonly '/auth/forgot'?: ComponentType<{ companyLogin?: string }>;
 }
 
-/** Where the screens lead: the sign-in route and the home route show their address for the tests to read. */
-function AddressProbe() {
-  return <p data-testid="arrived">arrived</p>;
+/** Where the screens lead: sign-in and home, as placeholders; the tests read the address from the history. */
+function Arrived() {
+  return <p>arrived</p>;
 }
 
 export function renderLinkScreen(
@@ -67,14 +48,14 @@ export function renderLinkScreen(
     });
     return route;
   });
-  const signIn = createRoute({ getParentRoute: () => rootRoute, path: '/sign-in', component: AddressProbe });
-  const home = createRoute({ getParentRoute: () => rootRoute, path: '/', component: AddressProbe });
+  const signIn = createRoute({ getParentRoute: () => rootRoute, path: '/sign-in', component: Arrived });
+  const home = createRoute({ getParentRoute: () => rootRoute, path: '/', component: Arrived });
   const history = createMemoryHistory({ initialEntries: [address] });
   const router: AnyRouter = createRouter({ routeTree: rootRoute.addChildren([...routes, signIn, home]), history });
   const view = render(
     <StrictMode>
       <ServicesProvider services={services as Services}>
-        <I18nProvider locale={locale} catalogues={testCatalogues}>
+        <I18nProvider locale={locale}>
           <RouterProvider router={router} />
         </I18nProvider>
       </ServicesProvider>
