@@ -48,10 +48,19 @@ describe('language and theme', () => {
     await browser?.close();
   });
 
+  /** The start screen is for a signed-in user: sign in as the owner on the way. */
   async function openStartScreen(heading) {
     await page.goto(`${service.url}/`);
+    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
+    await page.getByLabel('Clinic login').fill('demo');
+    await page.getByLabel('Username or email').fill('owner');
+    await page.getByLabel('Password', { exact: true }).fill('Demo#2026');
+    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
     await page.getByRole('heading', { name: heading }).waitFor({ state: 'visible', timeout: 15_000 });
   }
+
+  // The web page keeps the session in memory only, so a reload opens the sign-in screen with the same switches.
+  const ARABIC_SIGN_IN = 'تسجيل الدخول إلى كورفين';
 
   const rootAttributes = () =>
     page.evaluate(() => {
@@ -81,7 +90,7 @@ describe('language and theme', () => {
     assert.ok(arabic.left > PAGE_PADDING_PX, 'the card starts from the right');
 
     await page.reload();
-    await page.getByRole('heading', { name: 'هذا الجهاز' }).waitFor({ state: 'visible', timeout: 15_000 });
+    await page.getByRole('heading', { name: ARABIC_SIGN_IN }).waitFor({ state: 'visible', timeout: 15_000 });
     assert.deepEqual(await rootAttributes(), { lang: 'ar', dir: 'rtl', theme: 'light' });
     assert.equal(await page.getByRole('radio', { name: 'العربية' }).isChecked(), true);
     assert.equal(await page.getByRole('radiogroup', { name: 'اللغة' }).isVisible(), true);
@@ -110,7 +119,7 @@ describe('language and theme', () => {
 
     await page.addInitScript(recordEarlyAttributes);
     await page.reload();
-    await page.getByRole('heading', { name: 'هذا الجهاز' }).waitFor({ state: 'visible', timeout: 15_000 });
+    await page.getByRole('heading', { name: ARABIC_SIGN_IN }).waitFor({ state: 'visible', timeout: 15_000 });
     const expected = { lang: 'ar', dir: 'rtl', theme: 'dark' };
     assert.deepEqual(await page.evaluate(() => window.__earlyAttributes), { firstStyleSheet: expected, firstModule: expected });
     assert.deepEqual(await rootAttributes(), expected);
