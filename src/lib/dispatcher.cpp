@@ -48,18 +48,18 @@ PageMessage parse_page_message(Json message) {
 std::optional<std::string> check_arguments(const Command& command, Json& args) {
   const std::string prefix = "command " + command.name + ": ";
   if (!args.is_object()) return prefix + "arguments must be an object";
-  for (const ArgSpec& spec : command.args) {
-    const auto found = args.find(spec.name);
+  for (const ArgSpec& expected : command.args) {
+    const auto found = args.find(expected.name);
     if (found == args.end()) {
-      if (spec.required) return prefix + "missing argument `" + spec.name + "`";
+      if (expected.required) return prefix + "missing argument `" + expected.name + "`";
       continue;
     }
-    if (!spec.required && found->is_null()) continue;
-    if (!has_type(*found, spec.type)) return prefix + "argument `" + spec.name + "` must be " + type_text(spec.type);
+    if (!expected.required && found->is_null()) continue;
+    if (!has_type(*found, expected.type)) return prefix + "argument `" + expected.name + "` must be " + type_text(expected.type);
   }
-  for (const ArgSpec& spec : command.args) {
-    const auto found = args.find(spec.name);
-    if (!spec.required && found != args.end() && found->is_null() && spec.type != ArgType::BytesOrNull) {
+  for (const ArgSpec& expected : command.args) {
+    const auto found = args.find(expected.name);
+    if (!expected.required && found != args.end() && found->is_null() && expected.type != ArgType::BytesOrNull) {
       args.erase(found);
     }
   }
