@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
+import { submitSignIn } from '../lib/signIn.mjs';
 
 const PAGE_PADDING_PX = 32;
 
@@ -52,10 +53,7 @@ describe('language and theme', () => {
   async function openStartScreen(heading) {
     await page.goto(`${service.url}/`);
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await page.getByLabel('Clinic login').fill('demo');
-    await page.getByLabel('Username or email').fill('owner');
-    await page.getByLabel('Password', { exact: true }).fill('Demo#2026');
-    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+    await submitSignIn(page);
     await page.getByRole('heading', { name: heading }).waitFor({ state: 'visible', timeout: 15_000 });
   }
 

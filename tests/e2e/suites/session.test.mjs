@@ -4,8 +4,7 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
-
-const PASSWORD = 'Demo#2026';
+import { submitSignIn } from '../lib/signIn.mjs';
 
 describe('session', () => {
   let service;
@@ -34,10 +33,7 @@ describe('session', () => {
     await page.goto(`${service.url}/`);
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
     assert.equal(new URL(page.url()).searchParams.get('redirect'), '/');
-    await page.getByLabel('Clinic login').fill('demo');
-    await page.getByLabel('Username or email').fill('owner');
-    await page.getByLabel('Password', { exact: true }).fill(PASSWORD);
-    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+    await submitSignIn(page);
   }
 
   const tabKeys = () =>

@@ -4,9 +4,9 @@ import { createHmac } from 'node:crypto';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
+import { DEMO_PASSWORD, submitSignIn } from '../lib/signIn.mjs';
 
 // The local service's default demo secrets (dev-service/README.md).
-const PASSWORD = 'Demo#2026';
 const TOTP_SECRET = 'KRUGS4ZANFZSAYJAMRSW23ZAONSWG4TFOQ';
 const BACKUP_CODE = 'K7QM-2XW9';
 
@@ -52,12 +52,9 @@ describe('sign-in', () => {
     await page.close();
   });
 
-  async function enterCredentials(identifier, password = PASSWORD) {
+  async function enterCredentials(identifier, password = DEMO_PASSWORD) {
     await page.goto(`${service.url}/sign-in`);
-    await page.getByLabel('Clinic login').fill('demo', { timeout: 15_000 });
-    await page.getByLabel('Username or email').fill(identifier);
-    await page.getByLabel('Password', { exact: true }).fill(password);
-    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+    await submitSignIn(page, { identifier, password });
   }
 
   const startScreen = () => page.getByText('This device', { exact: true }).waitFor({ state: 'visible', timeout: 15_000 });

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
+import { submitSignIn } from '../lib/signIn.mjs';
 
 describe('web flavour', () => {
   let service;
@@ -26,10 +27,7 @@ describe('web flavour', () => {
 
     // Nobody is signed in on a fresh page: the signed-in start screen sends to sign in first.
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await page.getByLabel('Clinic login').fill('demo');
-    await page.getByLabel('Username or email').fill('owner');
-    await page.getByLabel('Password', { exact: true }).fill('Demo#2026');
-    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+    await submitSignIn(page);
 
     const card = page.getByText('This device', { exact: true });
     await card.waitFor({ state: 'visible', timeout: 15_000 });
