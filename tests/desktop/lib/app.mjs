@@ -1,8 +1,13 @@
 // The host under test: one WebDriver session on build/corvane_desktop, shared by every test of the run.
+import { execFile } from 'node:child_process';
 import { resolve } from 'node:path';
+import { promisify } from 'node:util';
 import { Driver } from './webdriver.mjs';
+import { waitFor } from './x11.mjs';
 
 const binary = resolve(process.env.CORVANE_DESKTOP_BINARY ?? 'build/corvane_desktop');
+// The host's single-instance name on the session bus.
+const APPLICATION_ID = 'com.corvane.app';
 // Every document of the app lives under this origin.
 export const APP_ORIGIN = 'corvane://app';
 
@@ -92,4 +97,30 @@ export async function closeApp() {
     // The window may already be gone; stopping the driver ends the host either way.
   }
   await instance.driver.stop();
+}
+
+const bus = (method, ...args) => promisify(execFile)('gdbus', [
+  'call', '--session', '--dest', 'org.freedesktop.DBus', '--object-path', '/org/freedesktop/DBus',
+  '--method', `org.freedesktop.DBus.${method}`, ...args,
+]);
+
+async function applicationRunning() {
+  return (await bus('NameHasOwner', APPLICATION_ID)).stdout.includes('true');
+}
+
+// Ends the host and starts it again as a fresh process. A host still holding the single-instance name would take
+// the new start over and keep its own page, so the new one starts only once the old one let go of the name. One
+// that never does is ended, so the run goes on, and the restart fails with what it was doing.
+export async function restartApp() {
+  await closeApp();
+  if (!(await waitFor(async () => !(await applicationRunning()), 15000))) {
+    const pid = Number(/uint32 (\d+)/.exec((await bus('GetConnectionUnixProcessID', APPLICATION_ID)).stdout)[1]);
+    const state = await promisify(execFile)('ps', ['-o', 'pid,stat,wchan:32,args', '-p', String(pid)]).then(
+      (result) => result.stdout,
+      (error) => error.message,
+    );
+    process.kill(pid, 'SIGKILL');
+    throw new Error(`the host kept running 15 s after its session closed:\n${state}`);
+  }
+  return app();
 }

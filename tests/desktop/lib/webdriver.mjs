@@ -90,6 +90,14 @@ export class Driver {
   }
 }
 
+// The key under which WebDriver hands over a DOM element.
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+
+function elementId(element) {
+  if (typeof element?.[ELEMENT] !== 'string') throw new Error(`not an element reference: ${JSON.stringify(element)}`);
+  return element[ELEMENT];
+}
+
 // One WebDriver session: the commands the desktop tests use.
 export class Session {
   constructor(driver, id) {
@@ -117,6 +125,20 @@ export class Session {
 
   url() {
     return this.command('GET', '/url');
+  }
+
+  // Element commands take a reference as execute returns it for a DOM element.
+  click(element) {
+    return this.command('POST', `/element/${elementId(element)}/click`, {});
+  }
+
+  clear(element) {
+    return this.command('POST', `/element/${elementId(element)}/clear`, {});
+  }
+
+  // Types `text` into the element with real key events.
+  type(element, text) {
+    return this.command('POST', `/element/${elementId(element)}/value`, { text });
   }
 
   async close() {
