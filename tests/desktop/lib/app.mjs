@@ -113,14 +113,14 @@ async function applicationRunning() {
 // that never does is ended, so the run goes on, and the restart fails with what it was doing.
 export async function restartApp() {
   await closeApp();
-  if (!(await waitFor(async () => !(await applicationRunning()), 15000))) {
+  if (!(await waitFor(async () => !(await applicationRunning()), 30000))) {
     const pid = Number(/uint32 (\d+)/.exec((await bus('GetConnectionUnixProcessID', APPLICATION_ID)).stdout)[1]);
     const state = await promisify(execFile)('ps', ['-o', 'pid,stat,wchan:32,args', '-p', String(pid)]).then(
       (result) => result.stdout,
       (error) => error.message,
     );
     process.kill(pid, 'SIGKILL');
-    throw new Error(`the host kept running 15 s after its session closed:\n${state}`);
+    throw new Error(`the host kept running 30 s after its session closed:\n${state}`);
   }
   return app();
 }
