@@ -1,9 +1,9 @@
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
+import { renderControlled } from '../../testing/renderControlled';
 import { AmountDisplay } from './AmountDisplay';
 import { ClinicMoneyField, type ClinicMoneyFieldProps } from './ClinicMoneyField';
 
@@ -13,26 +13,10 @@ const PDI = '\u2069';
 type Props = Partial<Omit<ClinicMoneyFieldProps, 'value' | 'onChange'>> & { initial?: string | null };
 
 function renderClinicMoney({ initial = null, ...props }: Props = {}, locale: Language = 'en') {
-  const changes: (string | null)[] = [];
-  function Harness() {
-    const [value, setValue] = useState<string | null>(initial);
-    return (
-      <ClinicMoneyField
-        label="Fee"
-        currency="USD"
-        {...props}
-        value={value}
-        onChange={(next) => {
-          changes.push(next);
-          setValue(next);
-        }}
-      />
-    );
-  }
-  render(
-    <I18nProvider locale={locale}>
-      <Harness />
-    </I18nProvider>,
+  const { changes } = renderControlled<string | null>(
+    initial,
+    (value, onChange) => <ClinicMoneyField label="Fee" currency="USD" {...props} value={value} onChange={onChange} />,
+    { locale },
   );
   return { input: screen.getByRole('spinbutton') as HTMLInputElement, changes, user: userEvent.setup() };
 }

@@ -1,9 +1,8 @@
-import { render, screen } from '@testing-library/react';
+import { screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
+import { renderControlled } from '../../testing/renderControlled';
 import { MoneyInput, type MoneyInputProps } from './MoneyInput';
 
 const FSI = '\u2068';
@@ -12,27 +11,10 @@ const PDI = '\u2069';
 type Props = Partial<Omit<MoneyInputProps, 'value' | 'onChange'>> & { initial?: number | null };
 
 function renderMoney({ initial = null, ...props }: Props = {}, locale: Language = 'en') {
-  const changes: (number | null)[] = [];
-  function Harness() {
-    const [value, setValue] = useState<number | null>(initial);
-    return (
-      <MoneyInput
-        label="Amount"
-        currency="USD"
-        {...props}
-        value={value}
-        onChange={(next) => {
-          changes.push(next);
-          setValue(next);
-        }}
-      />
-    );
-  }
-  const { container } = render(
-    <I18nProvider locale={locale}>
-      <Harness />
-      <button type="button">elsewhere</button>
-    </I18nProvider>,
+  const { container, changes } = renderControlled<number | null>(
+    initial,
+    (value, onChange) => <MoneyInput label="Amount" currency="USD" {...props} value={value} onChange={onChange} />,
+    { locale, sibling: <button type="button">elsewhere</button> },
   );
   const input = screen.getByRole('spinbutton') as HTMLInputElement;
   const faint = () => container.querySelector('.money-input__faint')?.textContent;

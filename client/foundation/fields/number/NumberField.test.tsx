@@ -1,9 +1,8 @@
-import { act, fireEvent, render, screen } from '@testing-library/react';
+import { act, fireEvent, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
+import { renderControlled } from '../../testing/renderControlled';
 import { NumberField, type NumberFieldProps } from './NumberField';
 import { PercentField } from './PercentField';
 import { QuantityField } from './QuantityField';
@@ -11,25 +10,10 @@ import { QuantityField } from './QuantityField';
 type Props = Omit<NumberFieldProps, 'value' | 'onChange' | 'label'> & { initial?: number | null; label?: string };
 
 function renderField(props: Props = {}, locale: Language = 'en', Field: typeof NumberField = NumberField) {
-  const changes: (number | null)[] = [];
-  function Harness() {
-    const [value, setValue] = useState<number | null>(props.initial ?? null);
-    return (
-      <Field
-        label="Count"
-        {...props}
-        value={value}
-        onChange={(next) => {
-          changes.push(next);
-          setValue(next);
-        }}
-      />
-    );
-  }
-  render(
-    <I18nProvider locale={locale}>
-      <Harness />
-    </I18nProvider>,
+  const { changes } = renderControlled<number | null>(
+    props.initial ?? null,
+    (value, onChange) => <Field label="Count" {...props} value={value} onChange={onChange} />,
+    { locale },
   );
   return { input: screen.getByRole('spinbutton'), changes };
 }
