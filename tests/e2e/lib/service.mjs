@@ -54,7 +54,7 @@ export async function startService() {
     url,
     reset: () => control('POST', 'reset', {}),
     /** Makes the next GraphQL call fail: {code, reason} | {status, body} | {malformed: true} | {delayMs}. */
-    failNext: (spec) => control('POST', 'fail-next', spec),
+    failNext: (failure) => control('POST', 'fail-next', failure),
     outbox: () => control('GET', 'outbox'),
     async stop() {
       if (child.exitCode === null && child.signalCode === null) {
