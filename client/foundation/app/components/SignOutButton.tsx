@@ -1,7 +1,7 @@
 import { toast } from 'sonner';
 import { useT } from '../../i18n/useLocale';
 import { useServices } from '../servicesContext';
-import { useSingleFlight } from '../useSingleFlight';
+import { useSingleFlight } from '../../hooks/useSingleFlight';
 
 /** Ends the session on this device; the session watcher then opens the sign-in screen. */
 export function SignOutButton() {

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import type { ApiError } from '../../api/apiError';
 import { toApiError } from '../../api/toApiError';
 import { useServices } from '../../app/servicesContext';
-import { useSingleFlight } from '../../app/useSingleFlight';
+import { useSingleFlight } from '../../hooks/useSingleFlight';
 import { readLastCompanyLogin } from '../routing/lastCompanyLogin';
 import { firstProblemField, forgotProblems, type ForgotField, type ForgotProblems } from './forgotForm';
 

@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
 import { toApiError } from '../../api/toApiError';
-import { useSingleFlight } from '../../app/useSingleFlight';
+import { useSingleFlight } from '../../hooks/useSingleFlight';
 import type { Message } from '../signin/signInRules';
 import { messageOfCode } from '../signin/signInRules';
 import { usePendingFocus } from '../signin/usePendingFocus';

@@ -1,7 +1,7 @@
 import { useRouter, type ErrorComponentProps } from '@tanstack/react-router';
 import { ApiError, isTerminalSessionCode, isUnreachable } from '../../api/apiError';
 import { useServices } from '../../app/servicesContext';
-import { useSingleFlight } from '../../app/useSingleFlight';
+import { useSingleFlight } from '../../hooks/useSingleFlight';
 import { useT } from '../../i18n/useLocale';
 
 /** What the signed-in area shows when it cannot open: nothing while the session is ending, else a retry. */

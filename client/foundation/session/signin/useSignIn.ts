@@ -2,7 +2,7 @@ import { useEffect, useState } from 'react';
 import { useRouter } from '@tanstack/react-router';
 import { toApiError } from '../../api/toApiError';
 import { useServices } from '../../app/servicesContext';
-import { useSingleFlight } from '../../app/useSingleFlight';
+import { useSingleFlight } from '../../hooks/useSingleFlight';
 import { readLastCompanyLogin, saveLastCompanyLogin } from '../routing/lastCompanyLogin';
 import { useFinishSignIn } from '../routing/finishSignIn';
 import type { SessionTokens, SignedOutReason } from '../types';
