@@ -10,12 +10,8 @@ import { ApplicationErrorView } from '../session/routing/ApplicationErrorView';
 import { requireSignedIn } from '../session/routing/applicationGuard';
 import { loadMe } from '../session/routing/loadMe';
 import { safeReturnPath } from '../session/routing/safeReturnPath';
-import {
-  forgotSearchSchema,
-  searchParser,
-  signInSearchSchema,
-  tokenSearchSchema,
-} from '../session/routing/searchSchemas';
+import { searchParser } from '../routing/searchRules';
+import { forgotSearchSchema, signInSearchSchema, tokenSearchSchema } from '../session/routing/searchSchemas';
 import { SessionWatcher } from '../session/routing/SessionWatcher';
 import { ForgotPasswordScreen } from '../session/screens/ForgotPasswordScreen';
 import { LinkSignInScreen } from '../session/screens/LinkSignInScreen';

@@ -14,7 +14,8 @@ import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import type { Services } from '../../app/services';
 import { ServicesProvider } from '../../app/ServicesProvider';
-import { forgotSearchSchema, searchParser, tokenSearchSchema } from '../routing/searchSchemas';
+import { searchParser } from '../../routing/searchRules';
+import { forgotSearchSchema, tokenSearchSchema } from '../routing/searchSchemas';
 
 export interface LinkScreens {
   readonly '/auth/verify'?: ComponentType<{ token?: string }>;

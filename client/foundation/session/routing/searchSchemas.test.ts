@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { forgotSearchSchema, searchParser, signInSearchSchema, tokenSearchSchema } from './searchSchemas';
+import { searchParser } from '../../routing/searchRules';
+import { forgotSearchSchema, signInSearchSchema, tokenSearchSchema } from './searchSchemas';
 
 describe('public route search parameters', () => {
   it.each([

@@ -25,11 +25,3 @@ export const tokenSearchSchema = z.object({ token });
 export type SignInSearch = z.infer<typeof signInSearchSchema>;
 export type ForgotSearch = z.infer<typeof forgotSearchSchema>;
 export type TokenSearch = z.infer<typeof tokenSearchSchema>;
-
-/** A parser for a route's `validateSearch` that drops undefined members, so links stay clean. */
-export function searchParser<S extends z.ZodType<object>>(schema: S) {
-  return (search: Record<string, unknown>): z.output<S> => {
-    const parsed: object = schema.parse(search);
-    return Object.fromEntries(Object.entries(parsed).filter(([, value]) => value !== undefined)) as z.output<S>;
-  };
-}
