@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { LanguageSwitch } from '../locale/preferences/LanguageSwitch';
 import { ThemeSwitch } from '../locale/preferences/ThemeSwitch';
 import { usePreferences } from '../locale/preferences/usePreferences';
+import { setBrandColours } from '../shell/brand/brandStore';
 import { I18nProvider } from './I18nProvider';
 import type { Language } from './languages';
 import { useLocale } from './useLocale';
@@ -124,5 +125,48 @@ describe('I18nProvider with the device preferences', () => {
 
   it('usePreferences throws outside the provider', () => {
     expect(() => renderHook(() => usePreferences())).toThrow('usePreferences needs an I18nProvider above it');
+  });
+});
+
+const ACCENT_PROPERTIES = ['--accent', '--accent-hover', '--on-accent', '--accent-tint', '--accent-text'];
+const accentProperties = () => ACCENT_PROPERTIES.map((property) => root.style.getPropertyValue(property));
+
+describe('I18nProvider with the clinic’s brand colours', () => {
+  afterEach(() => {
+    act(() => setBrandColours(null));
+    localStorage.clear();
+    vi.unstubAllGlobals();
+  });
+
+  it('puts the accent colours for the theme on the page, recomputes them on a theme switch and removes them when cleared', () => {
+    stubSystemDarkMode(false);
+    renderApp('en');
+    expect(accentProperties()).toEqual(['', '', '', '', '']);
+
+    act(() => setBrandColours({ brandColor: '#ff0', brandTextColor: null }));
+    expect(accentProperties()).toEqual(['#FFFF00', '#FFFF26', '#0F172A', '#FFFFE0', '#737300']);
+
+    fireEvent.click(screen.getByRole('radio', { name: 'Dark' }));
+    expect(accentProperties()).toEqual(['#FFFF00', '#FFFF26', '#0F172A', '#4E4E16', '#FFFF00']);
+
+    act(() => setBrandColours({ brandColor: '#FF8800', brandTextColor: '#FFFFFF' }));
+    expect(root.style.getPropertyValue('--accent')).toBe('#B35F00');
+
+    act(() => setBrandColours(null));
+    expect(accentProperties()).toEqual(['', '', '', '', '']);
+  });
+
+  it('applies colours set before it mounts, leaves the defaults for colours that are not hex, and cleans up on unmount', () => {
+    stubSystemDarkMode(true);
+    setBrandColours({ brandColor: '#0B1F3A', brandTextColor: null });
+    const { unmount } = renderApp('en');
+    expect(accentProperties()).toEqual(['#0B1F3A', '#091A31', '#FFFFFF', '#181D23', '#858F9D']);
+
+    act(() => setBrandColours({ brandColor: '#0B1F3A', brandTextColor: 'white' }));
+    expect(accentProperties()).toEqual(['', '', '', '', '']);
+
+    act(() => setBrandColours({ brandColor: '#0B1F3A', brandTextColor: null }));
+    unmount();
+    expect(accentProperties()).toEqual(['', '', '', '', '']);
   });
 });

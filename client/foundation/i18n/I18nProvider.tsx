@@ -3,6 +3,9 @@ import { applyDocumentLook } from '../locale/preferences/documentAttributes';
 import { PreferencesContext } from '../locale/preferences/preferencesContext';
 import { browserPreferenceStore, type PreferenceStore } from '../locale/preferences/preferenceStore';
 import { usePreferenceState } from '../locale/preferences/usePreferences';
+import { brandPalette } from '../shell/brand/brandPalette';
+import { applyBrandPalette, removeBrandPalette } from '../shell/brand/brandProperties';
+import { useBrandColours } from '../shell/brand/brandStore';
 import { catalogues as appCatalogues } from './catalogues';
 import { I18nContext, type LocaleValue } from './i18nContext';
 import { directionOf, type Language } from './languages';
@@ -25,7 +28,7 @@ const reportQuietly: TranslationErrorHandler = (key, error) => {
 
 /**
  * Translates in the language of the device's preferences, and keeps the page's language, direction and theme in
- * step with them before the page paints.
+ * step with them before the page paints, together with the signed-in clinic's accent colours for that theme.
  */
 export function I18nProvider({ locale: fallbackLocale, preferences, catalogues = appCatalogues, onError = reportQuietly, children }: I18nProviderProps) {
   const store = useMemo(() => preferences ?? browserPreferenceStore(fallbackLocale), [preferences, fallbackLocale]);
@@ -37,6 +40,14 @@ export function I18nProvider({ locale: fallbackLocale, preferences, catalogues =
   useLayoutEffect(() => {
     applyDocumentLook(document.documentElement, { locale, theme: resolvedTheme });
   }, [locale, resolvedTheme]);
+  const brandColours = useBrandColours();
+  const palette = useMemo(() => (brandColours === null ? null : brandPalette(brandColours, resolvedTheme)), [brandColours, resolvedTheme]);
+  useLayoutEffect(() => {
+    if (palette === null) return undefined;
+    const root = document.documentElement;
+    applyBrandPalette(root, palette);
+    return () => removeBrandPalette(root);
+  }, [palette]);
   return (
     <PreferencesContext.Provider value={store}>
       <I18nContext.Provider value={value}>{children}</I18nContext.Provider>
