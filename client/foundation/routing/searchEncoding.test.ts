@@ -12,6 +12,17 @@ describe('search parameters in addresses', () => {
     expect(roundTrip(text)).toBe(text);
   });
 
+  it('reads back every short string over the characters that matter to JSON and to query text', () => {
+    const alphabet = [...'0 1-."[]{}tfn+&=%?#e,:', '\t', 'ب'];
+    let strings = [''];
+    const failures: string[] = [];
+    for (let length = 1; length <= 3; length++) {
+      strings = strings.flatMap((text) => alphabet.map((character) => text + character));
+      failures.push(...strings.filter((text) => roundTrip(text) !== text));
+    }
+    expect(failures).toEqual([]);
+  });
+
   it('writes a lone surrogate, which UTF-8 cannot carry, as the replacement character instead of failing', () => {
     expect(roundTrip('a\uD800b')).toBe('a\uFFFDb');
   });
@@ -46,6 +57,7 @@ describe('search parameters in addresses', () => {
     ['JSON lists, objects and null', '?ids=["1",2]&f={"x":[true]}&n=null', { ids: ['1', 2], f: { x: [true] }, n: null }],
     ['a repeated parameter as the list of its values', '?s=a&s=2&s=[1]', { s: ['a', 2, [1]] }],
     ['a space written either way', '?q=a+b%20c', { q: 'a b c' }],
+    ['JSON after white space, other text with it as it is', '?a=+1&b=%0A[2]&c=+x', { a: 1, b: [2], c: ' x' }],
     ['a broken escape as it is', '?q=100%', { q: '100%' }],
     ['an empty value as the empty string', '?q=&r', { q: '', r: '' }],
     ['nothing', '', {}],

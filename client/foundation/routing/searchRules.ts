@@ -7,9 +7,9 @@ import { z } from 'zod';
 export const PAGE_SIZES = [20, 50, 100, 200] as const;
 export type PageSize = (typeof PAGE_SIZES)[number];
 
-export const MAX_SEARCH_TEXT = 100;
+const MAX_SEARCH_TEXT = 100;
 /** The most ids an address list carries. */
-export const MAX_ADDRESS_IDS = 200;
+const MAX_ADDRESS_IDS = 200;
 
 /**
  * A value that stands for text. Addresses read JSON-looking values as JSON, so a hand-typed `?q=123` arrives as the
