@@ -74,20 +74,20 @@ function renderAppAt(path: string, locale: 'en' | 'ar' = 'en', platform = platfo
 afterEach(() => localStorage.clear());
 
 describe('application', () => {
-  it('shows the start screen at / and sets the page language', async () => {
+  it('shows the home screen at / and sets the page language', async () => {
     renderAppAt('/', 'ar');
     expect(await screen.findByRole('heading', { name: 'هذا الجهاز' })).toBeTruthy();
     expect(document.documentElement.lang).toBe('ar');
     expect(document.documentElement.dir).toBe('rtl');
   });
 
-  it('takes the entry page address to the start screen', async () => {
+  it('takes the entry page address to the home screen', async () => {
     renderAppAt('/index.html');
     expect(await screen.findByRole('heading', { name: 'This device' })).toBeTruthy();
   });
 
   it('answers any other address with the not-found screen', async () => {
-    renderAppAt('/patients/123');
+    renderAppAt('/patients/123/no/such/screen');
     expect(await screen.findByRole('heading', { name: 'Page not found' })).toBeTruthy();
     expect(screen.getByText('Check the address or use the navigation.')).toBeTruthy();
   });
@@ -103,11 +103,12 @@ describe('application', () => {
     expect(await screen.findByRole('heading', { name: 'Can’t reach Corvane' })).toBeTruthy();
   });
 
-  it('signs out from the start screen to the sign-in screen and forgets the saved tabs', async () => {
+  it('signs out from the account menu to the sign-in screen and forgets the saved tabs', async () => {
     localStorage.setItem('corvane.tabs.c1.u1', '{}');
     localStorage.setItem('corvane.lastCompanyLogin', 'demo');
     const { router, services } = renderAppAt('/');
-    await userEvent.click(await screen.findByRole('button', { name: 'Sign out' }));
+    await userEvent.click(await screen.findByRole('button', { name: '\u2068Owner\u2069, account menu' }));
+    await userEvent.click(await screen.findByRole('menuitem', { name: 'Sign out' }));
     await vi.waitFor(() => expect(router.state.location.pathname).toBe('/sign-in'));
     expect(router.state.location.search).toEqual({ reason: 'signedOut' });
     expect(services.session.getState()).toEqual({ status: 'signedOut', reason: 'signedOut' });

@@ -4,7 +4,7 @@ export interface Catalogue {
   readonly [key: string]: string | Catalogue;
 }
 
-export const ROOT_PARTS = ['common', 'validation', 'language', 'theme', 'errors'] as const;
+export const ROOT_PARTS = ['common', 'validation', 'language', 'theme', 'errors', 'modules'] as const;
 
 export const NAMESPACES = [
   'shell', 'patients', 'patientForm', 'patientProfile', 'patientReview', 'patientTools', 'calendar', 'appointments',

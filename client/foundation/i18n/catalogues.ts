@@ -20,6 +20,8 @@ import moneyFieldsAr from '../fields/money/messages.ar.json';
 import moneyFieldsEn from '../fields/money/messages.en.json';
 import dateFieldsAr from '../fields/date/messages.ar.json';
 import dateFieldsEn from '../fields/date/messages.en.json';
+import shellAr from '../shell/messages.ar.json';
+import shellEn from '../shell/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -40,6 +42,7 @@ export const catalogues: Catalogues = {
     numberFieldsEn,
     moneyFieldsEn,
     dateFieldsEn,
+    shellEn,
   ]),
   ar: mergeCatalogueParts([
     rootAr,
@@ -54,5 +57,6 @@ export const catalogues: Catalogues = {
     numberFieldsAr,
     moneyFieldsAr,
     dateFieldsAr,
+    shellAr,
   ]),
 };

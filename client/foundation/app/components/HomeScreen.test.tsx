@@ -1,11 +1,11 @@
-import { fireEvent, render, screen } from '@testing-library/react';
+import { render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import type { Platform } from '../../platform/types';
 import type { Services } from '../services';
 import { ServicesProvider } from '../ServicesProvider';
-import { StartScreen } from './StartScreen';
+import { HomeScreen } from './HomeScreen';
 
 function platformDouble(overrides: Partial<Platform>): Platform {
   return {
@@ -21,22 +21,22 @@ function platformDouble(overrides: Partial<Platform>): Platform {
   };
 }
 
-function renderStart(platform: Platform, locale: Language = 'en') {
+function renderHome(platform: Platform, locale: Language = 'en') {
   const services = { platform } as Services;
   return render(
     <ServicesProvider services={services}>
       <I18nProvider locale={locale}>
-        <StartScreen />
+        <HomeScreen />
       </I18nProvider>
     </ServicesProvider>,
   );
 }
 
-describe('start screen', () => {
+describe('home screen', () => {
   afterEach(() => localStorage.clear());
 
   it('shows the web app with its version and that it is up to date', async () => {
-    renderStart(platformDouble({}));
+    renderHome(platformDouble({}));
     expect(screen.getByRole('heading', { name: 'This device' })).toBeTruthy();
     expect(screen.getByText('Web app')).toBeTruthy();
     expect(await screen.findByText('Version \u20680.1.1\u2069')).toBeTruthy();
@@ -44,7 +44,7 @@ describe('start screen', () => {
   });
 
   it('shows the desktop app and an offered update', async () => {
-    renderStart(
+    renderHome(
       platformDouble({ kind: 'desktop', appVersion: async () => '0.1.1', updater: { check: async () => ({ version: '0.2.0', notes: null }) } }),
     );
     expect(screen.getByText('Desktop app')).toBeTruthy();
@@ -54,21 +54,11 @@ describe('start screen', () => {
   it('shows neither line when the update check fails', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
     const check = vi.fn(() => Promise.reject(new Error('command update_check is not allowed')));
-    renderStart(platformDouble({ kind: 'desktop', updater: { check } }), 'ar');
+    renderHome(platformDouble({ kind: 'desktop', updater: { check } }), 'ar');
     expect(await screen.findByText('الإصدار \u20680.1.1\u2069')).toBeTruthy();
     await vi.waitFor(() => expect(check).toHaveBeenCalled());
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(screen.queryByText('محدَّث')).toBeNull();
     expect(screen.getByText('تطبيق سطح المكتب')).toBeTruthy();
-  });
-
-  it('switches the whole screen to Arabic from its language switch', async () => {
-    renderStart(platformDouble({}));
-    expect(await screen.findByText('Up to date')).toBeTruthy();
-    fireEvent.click(screen.getByRole('radio', { name: 'العربية' }));
-    expect(screen.getByRole('heading', { name: 'هذا الجهاز' })).toBeTruthy();
-    expect(screen.getByText('محدَّث')).toBeTruthy();
-    expect(screen.getByRole('radiogroup', { name: 'المظهر' })).toBeTruthy();
-    expect(document.documentElement.dir).toBe('rtl');
   });
 });

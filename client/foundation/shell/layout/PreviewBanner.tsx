@@ -1,0 +1,14 @@
+import { useT } from '../../i18n/useLocale';
+import { useShell } from '../context/useShell';
+
+/** Says so while an owner looks at the app as one of the clinic's groups sees it. */
+export function PreviewBanner() {
+  const t = useT();
+  const { me } = useShell();
+  if (!me.previewGroup) return null;
+  return (
+    <p className="preview-banner" role="status">
+      {t('shell.previewing', { group: me.previewGroup.name })}
+    </p>
+  );
+}
