@@ -2,7 +2,7 @@ import { gql, type WatchQueryFetchPolicy } from '@apollo/client';
 import { describe, expect, it } from 'vitest';
 import { invalidate } from './invalidate';
 import { queryKey } from './queryKey';
-import { createTestService, watched } from './testing/testService';
+import { cacheContents, createTestService, watched } from './testing/testService';
 
 const APPOINTMENTS = gql`
   query Appointments($patientId: ID!, $day: String) {
@@ -33,7 +33,7 @@ const appointmentsOf = (patientId: string) =>
   queryKey(['appointments', 'patient', patientId], [{ fieldName: 'appointments', args: { patientId } }]);
 
 function rootFields(service: ReturnType<typeof createTestService>): string[] {
-  const root = service.client.cache.extract()['ROOT_QUERY'] ?? {};
+  const root = cacheContents(service.client)['ROOT_QUERY'] ?? {};
   return Object.keys(root).filter((name) => name !== '__typename').sort();
 }
 
@@ -56,7 +56,7 @@ describe('invalidate', () => {
     );
 
     expect(rootFields(service)).toEqual(['appointments({"patientId":"8"})', 'patient({"id":"7"})']);
-    const cached = client.cache.extract();
+    const cached = cacheContents(client);
     expect(Object.keys(cached).filter((id) => id.startsWith('Appointment:'))).toEqual(['Appointment:8-any']);
     // Patient 8 was only reachable through the dropped list.
     expect(cached['Patient:7']).toBeUndefined();

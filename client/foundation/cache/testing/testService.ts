@@ -2,7 +2,7 @@
  * For the cache tests: a real Apollo client with the app's cache policies, fed by a link that runs a small schema
  * in memory. It counts requests per operation, can make an operation fail, and can hold an operation's answers.
  */
-import { ApolloClient, ApolloLink, InMemoryCache, type ObservableQuery } from '@apollo/client';
+import { ApolloClient, ApolloLink, InMemoryCache, type NormalizedCacheObject, type ObservableQuery, type OperationVariables } from '@apollo/client';
 import { buildSchema, execute, type ExecutionResult } from 'graphql';
 import { Observable } from 'rxjs';
 import { typePolicies } from '../../api/typePolicies';
@@ -114,7 +114,9 @@ export function createTestService(): TestService {
 }
 
 /** Subscribes to the query and resolves once its first answer (or error) has arrived. */
-export async function watched(query: ObservableQuery): Promise<ObservableQuery> {
+export async function watched<TData, TVariables extends OperationVariables>(
+  query: ObservableQuery<TData, TVariables>,
+): Promise<ObservableQuery<TData, TVariables>> {
   await new Promise<void>((resolve) => {
     query.subscribe({
       next: (result) => {
@@ -124,4 +126,9 @@ export async function watched(query: ObservableQuery): Promise<ObservableQuery> 
     });
   });
   return query;
+}
+
+/** The normalised records of the client's cache, by cache id. */
+export function cacheContents(client: ApolloClient): NormalizedCacheObject {
+  return client.cache.extract() as NormalizedCacheObject;
 }
