@@ -1,6 +1,7 @@
 import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { openDatabase, dataTables, type Db } from '../src/db/database.js';
+import { DEMO_USERS } from '../src/seed/demoClinic.js';
 import { PERMISSION_NAMES } from '../src/seed/permissionNames.js';
 import { seedIfEmpty } from '../src/seed/seed.js';
 import { readSettings } from '../src/settings.js';
@@ -54,7 +55,7 @@ describe('the demo clinic seed', () => {
       const refreshed = await second.gql(REFRESH, { refreshToken: signIn.data!.signIn.refreshToken });
       expect(codeOf(refreshed)).toBeUndefined();
       const users = second.server.services.db.prepare('SELECT COUNT(*) AS n FROM users').get();
-      expect(users).toEqual({ n: 8 });
+      expect(users).toEqual({ n: DEMO_USERS.length });
     } finally {
       await second.close();
     }

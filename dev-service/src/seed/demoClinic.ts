@@ -10,6 +10,8 @@ export const DEMO_COMPANY = {
   nameAr: 'عيادة كورفان التجريبية لطب الأسنان',
   currency: 'USD',
   timeZone: 'Asia/Baghdad',
+  /** The clinic's own accent colour, so the demo shows brand colours at work. */
+  brandColor: '#0F766E',
 };
 
 export const DEMO_BRANCHES = [
@@ -23,6 +25,7 @@ export const DEMO_GROUPS: { id: string; role: Role; name: string; nameAr: string
   { id: 'group-dentists', role: 'dentist', name: 'Dentists', nameAr: 'أطباء الأسنان' },
   { id: 'group-assistants', role: 'assistant', name: 'Assistants', nameAr: 'المساعدون' },
   { id: 'group-accounts', role: 'accountant', name: 'Accounts', nameAr: 'الحسابات' },
+  { id: 'group-trainees', role: 'trainee', name: 'Trainees', nameAr: 'المتدربون' },
 ];
 
 export interface DemoUser {
@@ -56,6 +59,9 @@ export const DEMO_USERS: DemoUser[] = [
     name: 'Noor Jameel', nameAr: 'نور جميل', branchIds: KARRADA, hideAnalytics: true },
   { id: 'user-accountant', groupId: 'group-accounts', username: 'accountant', email: 'accounts@demo-clinic.test',
     name: 'Yousif Naji', nameAr: 'يوسف ناجي', branchIds: BOTH },
+  // Sees only what they created, has an analytics permission the clinic hides from them, and has no branch yet.
+  { id: 'user-trainee', groupId: 'group-trainees', username: 'trainee', email: 'trainee@demo-clinic.test',
+    name: 'Rana Tariq', nameAr: 'رنا طارق', branchIds: [], hideAnalytics: true },
   // Accounts that make each refused sign-in reachable.
   { id: 'user-disabled', groupId: 'group-assistants', username: 'hassan', email: 'hassan@demo-clinic.test',
     name: 'Hassan Ali', nameAr: 'حسن علي', branchIds: KARRADA, disabled: true },

@@ -46,7 +46,10 @@ const ACCOUNTANT = [
   'VIEW_ANALYTICS_INCOMES', 'VIEW_ANALYTICS_DOCTORS', 'SHARE_DOCUMENTS_WITH_PRICES', 'VIEW_TASKS',
 ];
 
-export type Role = 'owner' | 'receptionist' | 'dentist' | 'assistant' | 'accountant';
+// A newcomer: only the patients, appointments and tasks they created themselves.
+const TRAINEE = ['VIEW_CREATED_PATIENTS_DETAILS', 'VIEW_CREATED_APPOINTMENTS', 'VIEW_CREATED_TASKS', 'VIEW_ANALYTICS_PATIENTS'];
+
+export type Role = 'owner' | 'receptionist' | 'dentist' | 'assistant' | 'accountant' | 'trainee';
 
 export const ROLE_PERMISSIONS: Record<Role, readonly string[]> = {
   owner: PERMISSION_NAMES,
@@ -54,4 +57,5 @@ export const ROLE_PERMISSIONS: Record<Role, readonly string[]> = {
   dentist: DENTIST,
   assistant: ASSISTANT,
   accountant: ACCOUNTANT,
+  trainee: TRAINEE,
 };

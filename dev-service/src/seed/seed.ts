@@ -56,8 +56,11 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
   db.transaction(() => {
     const company = DEMO_COMPANY;
     db.prepare(
-      `INSERT INTO companies (id, login_name, name, name_ar, currency, time_zone) VALUES (?, ?, ?, ?, ?, ?)`,
-    ).run(company.id, company.loginName, company.name, company.nameAr, company.currency, company.timeZone);
+      `INSERT INTO companies (id, login_name, name, name_ar, currency, time_zone, brand_color)
+       VALUES (?, ?, ?, ?, ?, ?, ?)`,
+    ).run(
+      company.id, company.loginName, company.name, company.nameAr, company.currency, company.timeZone, company.brandColor,
+    );
 
     const branch = db.prepare('INSERT INTO branches (id, company_id, name, name_ar, position) VALUES (?, ?, ?, ?, ?)');
     DEMO_BRANCHES.forEach((row, position) => branch.run(row.id, company.id, row.name, row.nameAr, position));

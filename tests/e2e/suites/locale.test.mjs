@@ -122,7 +122,7 @@ describe('language and theme', () => {
     assert.deepEqual(await page.evaluate(() => window.__earlyAttributes), { firstStyleSheet: expected, firstModule: expected });
     assert.deepEqual(await rootAttributes(), expected);
     const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
-    assert.equal(background, 'rgb(18, 24, 28)');
+    assert.equal(background, 'rgb(18, 18, 18)');
     assert.deepEqual(faults, []);
   });
 

@@ -1,8 +1,9 @@
-import { useMemo, type ReactNode } from 'react';
+import { useEffect, useMemo, type ReactNode } from 'react';
 import { useLocale } from '../../i18n/useLocale';
 import { createFormatters } from '../../locale/numbers/formatters';
 import type { Me } from '../../session/routing/loadMe';
 import { grantedFrom } from '../access/accessLevel';
+import { setBrandColours } from '../brand/brandStore';
 import { visibleModulesFor } from '../modules/modules';
 import { ShellContext, type ShellContextValue } from './shellContext';
 import { useBranchChoice } from './useBranchChoice';
@@ -23,7 +24,8 @@ export function ShellProvider({ me, storage, children }: ShellProviderProps) {
     () => visibleModulesFor({ granted, analyticsVisible: me.analyticsVisible }),
     [granted, me.analyticsVisible],
   );
-  const { currency, timeZone } = me.company;
+  const { currency, timeZone, brandColor, brandTextColor } = me.company;
+  useEffect(() => setBrandColours({ brandColor, brandTextColor }), [brandColor, brandTextColor]);
   const formatters = useMemo(() => createFormatters({ locale, currency, timeZone }), [locale, currency, timeZone]);
   const value = useMemo<ShellContextValue>(
     () => ({ me, granted, branch, selectBranch, formatters, visibleModules }),

@@ -47,8 +47,8 @@ export function AccountMenu() {
           <Menu.Label className="menu__label">{t('theme.label')}</Menu.Label>
           <Menu.RadioGroup value={theme} onValueChange={(value) => isTheme(value) && setTheme(value)}>
             {THEMES.map((option) => (
-              <Menu.RadioItem key={option} value={option} className="menu__item" onSelect={(event) => event.preventDefault()}>
-                <Menu.ItemIndicator className="menu__check">✓</Menu.ItemIndicator>
+              <Menu.RadioItem key={option} value={option} className="menu__item">
+                <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
                 {t(`theme.${option}`)}
               </Menu.RadioItem>
             ))}
@@ -57,8 +57,8 @@ export function AccountMenu() {
           <Menu.Label className="menu__label">{t('language.label')}</Menu.Label>
           <Menu.RadioGroup value={locale} onValueChange={(value) => isLanguage(value) && setLocale(value)}>
             {LANGUAGES.map((option) => (
-              <Menu.RadioItem key={option} value={option} className="menu__item" lang={option} onSelect={(event) => event.preventDefault()}>
-                <Menu.ItemIndicator className="menu__check">✓</Menu.ItemIndicator>
+              <Menu.RadioItem key={option} value={option} className="menu__item" lang={option}>
+                <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
                 {t(`language.${option}`)}
               </Menu.RadioItem>
             ))}

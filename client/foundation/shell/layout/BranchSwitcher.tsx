@@ -40,7 +40,7 @@ export function BranchSwitcher() {
           <Menu.RadioGroup value={branch.id} onValueChange={selectBranch}>
             {me.branches.map((option) => (
               <Menu.RadioItem key={option.id} value={option.id} className="menu__item">
-                <Menu.ItemIndicator className="menu__check">✓</Menu.ItemIndicator>
+                <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
                 {option.name}
               </Menu.RadioItem>
             ))}
