@@ -11,7 +11,7 @@ const ROOT_QUERY = 'ROOT_QUERY';
 export function dropTargets(cache: ApolloCache, targets: readonly KeyTarget[]): void {
   for (const target of targets) {
     if (isEntityTarget(target)) {
-      const id = cache.identify({ __typename: target.__typename, id: target.id });
+      const id = cache.identify({ ...target });
       if (id !== undefined) cache.evict({ id });
     } else if (target.args === undefined) {
       cache.evict({ id: ROOT_QUERY, fieldName: target.fieldName });

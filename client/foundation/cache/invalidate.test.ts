@@ -20,6 +20,15 @@ const PATIENT = gql`
     }
   }
 `;
+// Written straight into the cache: a record keyed by its own fields under the app's policies.
+const CHART = gql`
+  query Chart($patientId: ID!) {
+    chart(patientId: $patientId) {
+      patientId
+      notation
+    }
+  }
+`;
 const PATIENT_LIST = gql`
   query PatientList {
     patients {
@@ -46,20 +55,36 @@ describe('invalidate', () => {
     }
     await client.query({ query: PATIENT, variables: { id: '7' } });
     await client.query({ query: PATIENT_LIST });
+    client.cache.writeQuery({
+      query: CHART,
+      variables: { patientId: '7' },
+      data: { chart: { __typename: 'PatientChart', patientId: '7', notation: 'FDI' } },
+    });
     let broadcasts = 0;
     client.cache.watch({ query: PATIENT_LIST, optimistic: false, callback: () => (broadcasts += 1) });
 
     await invalidate(
       client.cache,
       appointmentsOf('7'),
-      [queryKey(['patients'], [{ fieldName: 'patients' }]), queryKey(['patient', '7'], [{ __typename: 'Patient', id: '7' }])],
+      [
+        queryKey(['patients'], [{ fieldName: 'patients' }]),
+        queryKey(['patient', '7'], [
+          { __typename: 'Patient', id: '7' },
+          { __typename: 'PatientChart', patientId: '7' },
+        ]),
+      ],
     );
 
-    expect(rootFields(service)).toEqual(['appointments({"patientId":"8"})', 'patient({"id":"7"})']);
+    expect(rootFields(service)).toEqual([
+      'appointments({"patientId":"8"})',
+      'chart({"patientId":"7"})',
+      'patient({"id":"7"})',
+    ]);
     const cached = cacheContents(client);
     expect(Object.keys(cached).filter((id) => id.startsWith('Appointment:'))).toEqual(['Appointment:8-any']);
     // Patient 8 was only reachable through the dropped list.
     expect(cached['Patient:7']).toBeUndefined();
+    expect(cached['PatientChart:{"patientId":"7"}']).toBeUndefined();
     expect(cached['Patient:8']).toBeUndefined();
     expect(broadcasts).toBe(1);
   });

@@ -54,7 +54,11 @@ interface Pass {
   readonly incomplete: Set<ObservableQuery>;
 }
 
-/** The client behind an observable query; the refetch pass hands us queries, not the client they belong to. */
+/**
+ * The client behind an observable query. The refetch pass hands us queries, not their client, and Apollo keeps the
+ * client on the query's manager, a field it does not publish: if that ever moves, this throws rather than skipping
+ * the fetches.
+ */
 function clientOf(query: ObservableQuery): ApolloClient {
   const manager: unknown = Reflect.get(query, 'queryManager');
   const client: unknown = typeof manager === 'object' && manager !== null ? Reflect.get(manager, 'client') : undefined;

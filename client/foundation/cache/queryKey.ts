@@ -12,10 +12,10 @@ export interface FieldTarget {
   readonly args?: Readonly<Record<string, unknown>>;
 }
 
-/** One normalised record. */
+/** One normalised record: its type name and the fields that identify it (`id`, or the type's own key fields). */
 export interface EntityTarget {
   readonly __typename: string;
-  readonly id: string | number;
+  readonly [keyField: string]: string | number;
 }
 
 export type KeyTarget = FieldTarget | EntityTarget;
@@ -36,7 +36,7 @@ export function isEntityTarget(target: KeyTarget): target is EntityTarget {
 }
 
 function frozenTarget(target: KeyTarget): KeyTarget {
-  if (isEntityTarget(target)) return Object.freeze({ __typename: target.__typename, id: target.id });
+  if (isEntityTarget(target)) return Object.freeze({ ...target });
   return Object.freeze(
     target.args === undefined
       ? { fieldName: target.fieldName }

@@ -27,7 +27,7 @@ interface Patient {
   name: string;
 }
 
-export interface TestService {
+interface TestService {
   readonly client: ApolloClient;
   /** Requests sent so far for the operation. */
   requests(operationName: string): number;
