@@ -1,12 +1,10 @@
 import * as Tooltip from '@radix-ui/react-tooltip';
 import { Outlet, useLocation, useMatches } from '@tanstack/react-router';
 import { useLayoutEffect, useRef } from 'react';
-import { AccountMenu } from './AccountMenu';
-import { BranchSwitcher } from './BranchSwitcher';
 import { NavigationRail } from './NavigationRail';
-import { PageHeading } from './PageHeading';
 import { PreviewBanner } from './PreviewBanner';
 import { SkipLink } from './SkipLink';
+import { TopBar } from './TopBar';
 import './shell.css';
 
 /** Every signed-in screen inside the rail and the top bar; the content area starts at the top on every address. */
@@ -30,12 +28,7 @@ export function ShellLayout() {
         <div className="shell__body">
           <NavigationRail />
           <div className="shell__page">
-            <header className="top-bar">
-              <PageHeading />
-              <BranchSwitcher />
-              <span className="top-bar__spacer" />
-              <AccountMenu />
-            </header>
+            <TopBar />
             <main
               id="main-content"
               ref={content}

@@ -1,0 +1,15 @@
+import { AccountMenu } from './AccountMenu';
+import { BranchSwitcher } from './BranchSwitcher';
+import { PageHeading } from './PageHeading';
+
+/** The heading with today's date, the branch, and the user's own controls. */
+export function TopBar() {
+  return (
+    <header className="top-bar">
+      <PageHeading />
+      <BranchSwitcher />
+      <span className="top-bar__spacer" />
+      <AccountMenu />
+    </header>
+  );
+}
