@@ -1,4 +1,7 @@
 import { gql, type ApolloClient, type TypedDocumentNode } from '@apollo/client';
+import { ApolloProvider, useMutation } from '@apollo/client/react';
+import { act, renderHook } from '@testing-library/react';
+import { createElement, type ReactNode } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { invalidates, invalidatesAwaited } from './invalidates';
 import { queryKey } from './queryKey';
@@ -31,6 +34,13 @@ const PATIENT_LIST: TypedDocumentNode<{ patients: Patient[] }> = gql`
     patients {
       id
       name
+    }
+  }
+`;
+const UNNAMED_LIST: TypedDocumentNode<{ patients: Patient[] }> = gql`
+  query {
+    patients {
+      id
     }
   }
 `;
@@ -115,17 +125,20 @@ describe('invalidates', () => {
     }
   });
 
-  it('logs a failed fetch and still resolves the write', async () => {
+  it.each([
+    [PATIENT_LIST, 'PatientList', 'Reloading PatientList after a write failed'],
+    [UNNAMED_LIST, '', 'Reloading a query after a write failed'],
+  ])('logs a failed fetch and still resolves the write (%#)', async (query, operationName, message) => {
     const service = createTestService();
-    await watched(service.client.watchQuery({ query: PATIENT_LIST, fetchPolicy: 'network-only' }));
+    await watched(service.client.watchQuery({ query, fetchPolicy: 'network-only' }));
     const log = vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    service.fail('PatientList');
+    service.fail(operationName);
 
     const result = await service.client.mutate({ mutation: RENAME, variables, ...invalidatesAwaited(patients) });
 
     expect(result.data?.renamePatient.name).toBe(variables.name);
-    expect(service.requests('PatientList')).toBe(2);
-    expect(log).toHaveBeenCalledWith('Reloading PatientList after a write failed', expect.any(Error));
+    expect(service.requests(operationName)).toBe(2);
+    expect(log).toHaveBeenCalledWith(message, expect.any(Error));
   });
 
   it.each([
@@ -140,6 +153,20 @@ describe('invalidates', () => {
         service.client.mutate({ mutation: RENAME, variables, ...options(patients), ...overrides }),
       ).rejects.toThrow(MISUSE);
     }
+  });
+
+  it('works as the options of a mutation hook', async () => {
+    const service = createTestService();
+    await watched(service.client.watchQuery({ query: PATIENT_LIST, fetchPolicy: 'network-only' }));
+    const wrapper = ({ children }: { children: ReactNode }) => createElement(ApolloProvider, { client: service.client, children });
+    const { result } = renderHook(() => useMutation(RENAME, invalidatesAwaited(patients)), { wrapper });
+
+    await act(async () => {
+      await result.current[0]({ variables });
+    });
+
+    expect(service.requests('PatientList')).toBe(2);
+    expect(result.current[1].error).toBeUndefined();
   });
 
   it('can be used again after a mutation that ran properly', async () => {
