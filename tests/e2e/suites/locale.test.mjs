@@ -1,12 +1,11 @@
-// Language, direction and theme as a real browser shows them: the start screen's switches, the mirrored layout,
+// Language, direction and theme as a real browser shows them: the account menu's choices, the mirrored layout,
 // and the stored preferences applied before anything is painted after a reload.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
+import { chooseInAccountMenu, openAccountMenu } from '../lib/shell.mjs';
 import { submitSignIn } from '../lib/signIn.mjs';
-
-const PAGE_PADDING_PX = 32;
 
 /** The root's attributes at the moment the parser reaches the first style sheet and the first module script. */
 function recordEarlyAttributes() {
@@ -49,12 +48,14 @@ describe('language and theme', () => {
     await browser?.close();
   });
 
-  /** The start screen is for a signed-in user: sign in as the owner on the way. */
-  async function openStartScreen(heading) {
+  const OWNER = 'Layla Haddad';
+
+  /** The home screen is for a signed-in user: sign in as the owner on the way. */
+  async function openHomeScreen() {
     await page.goto(`${service.url}/`);
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
     await submitSignIn(page);
-    await page.getByRole('heading', { name: heading }).waitFor({ state: 'visible', timeout: 15_000 });
+    await page.getByRole('heading', { name: 'This device' }).waitFor({ state: 'visible', timeout: 15_000 });
   }
 
   // The web page keeps the session in memory only, so a reload opens the sign-in screen with the same switches.
@@ -66,26 +67,38 @@ describe('language and theme', () => {
       return { lang: root.lang, dir: root.dir, theme: root.getAttribute('data-theme') };
     });
 
-  /** Where the device card sits: its inline-start edge is its left edge in English and its right edge in Arabic. */
-  const cardEdges = () =>
-    page.locator('.device-card').evaluate((card) => {
+  /**
+   * How far the screen's first card sits from the inline-start edge of the content area (left in English, right in
+   * Arabic), and from its other edge. Measured inside the area's scroll bar, which changes sides too.
+   */
+  const cardPlacement = () =>
+    page.locator('main section').first().evaluate((card) => {
+      const area = card.closest('main');
       const box = card.getBoundingClientRect();
-      return { left: box.left, right: box.right, viewport: document.documentElement.clientWidth };
+      const left = area.getBoundingClientRect().left + area.clientLeft;
+      const right = left + area.clientWidth;
+      const rtl = document.documentElement.dir === 'rtl';
+      return {
+        fromStart: Math.round(rtl ? right - box.right : box.left - left),
+        fromEnd: Math.round(rtl ? box.left - left : right - box.right),
+      };
     });
 
-  test('switching to Arabic mirrors the page and lasts across a reload', async () => {
-    await openStartScreen('This device');
-    assert.deepEqual(await rootAttributes(), { lang: 'en', dir: 'ltr', theme: 'light' });
-    const english = await cardEdges();
-    assert.equal(english.left, PAGE_PADDING_PX);
-    assert.ok(english.right < english.viewport - PAGE_PADDING_PX, 'the card is narrower than the page');
+  const menuItemChecked = (name) =>
+    page.getByRole('menuitemradio', { name, exact: true }).getAttribute('aria-checked');
 
-    await page.getByRole('radio', { name: 'العربية' }).check();
+  test('switching to Arabic in the account menu mirrors the page and lasts across a reload', async () => {
+    await openHomeScreen();
+    assert.deepEqual(await rootAttributes(), { lang: 'en', dir: 'ltr', theme: 'light' });
+    const english = await cardPlacement();
+    assert.ok(english.fromEnd > english.fromStart, 'the card leaves room at the end of its row');
+
+    await chooseInAccountMenu(page, OWNER, 'العربية');
     await page.getByRole('heading', { name: 'هذا الجهاز' }).waitFor({ state: 'visible' });
     assert.deepEqual(await rootAttributes(), { lang: 'ar', dir: 'rtl', theme: 'light' });
-    const arabic = await cardEdges();
-    assert.equal(arabic.right, arabic.viewport - PAGE_PADDING_PX);
-    assert.ok(arabic.left > PAGE_PADDING_PX, 'the card starts from the right');
+    const arabic = await cardPlacement();
+    assert.equal(arabic.fromStart, english.fromStart);
+    assert.ok(arabic.fromEnd > arabic.fromStart, 'the card starts from the right');
 
     await page.reload();
     await page.getByRole('heading', { name: ARABIC_SIGN_IN }).waitFor({ state: 'visible', timeout: 15_000 });
@@ -95,24 +108,37 @@ describe('language and theme', () => {
     assert.deepEqual(faults, []);
   });
 
-  test('the switches work from the keyboard', async () => {
-    await openStartScreen('This device');
-    await page.getByRole('radio', { name: 'English' }).focus();
-    await page.keyboard.press('ArrowRight');
+  test('the account menu’s choices work from the keyboard', async () => {
+    await openHomeScreen();
+    const focusedItem = () => page.evaluate(() => document.activeElement?.textContent?.trim());
+    /** Opens the menu from its button and walks down to the choice, then takes it. */
+    async function chooseByKeyboard(menuName, choice) {
+      await page.getByRole('button', { name: menuName, exact: true }).focus();
+      await page.keyboard.press('Enter');
+      await page.getByRole('menu').waitFor({ state: 'visible' });
+      for (let step = 0; step < 10 && (await focusedItem()) !== choice; step += 1) await page.keyboard.press('ArrowDown');
+      assert.equal(await focusedItem(), choice);
+      await page.keyboard.press('Enter');
+      await page.getByRole('menu').waitFor({ state: 'hidden' });
+    }
+
+    await chooseByKeyboard(`\u2068${OWNER}\u2069, account menu`, 'العربية');
     await page.getByRole('heading', { name: 'هذا الجهاز' }).waitFor({ state: 'visible' });
     assert.equal((await rootAttributes()).dir, 'rtl');
+    // Closing the menu gives the focus back to its button.
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), `\u2068${OWNER}\u2069، قائمة الحساب`);
 
-    await page.getByRole('radio', { name: 'حسب النظام' }).focus();
-    // In a right-to-left page the arrow pointing to the start goes back to the previous choice.
-    await page.keyboard.press('ArrowRight');
+    await chooseByKeyboard(`\u2068${OWNER}\u2069، قائمة الحساب`, 'داكن');
     await page.waitForFunction(() => document.documentElement.getAttribute('data-theme') === 'dark');
-    assert.equal(await page.getByRole('radio', { name: 'داكن' }).isChecked(), true);
+    await openAccountMenu(page, OWNER, 'ar');
+    assert.equal(await menuItemChecked('داكن'), 'true');
+    assert.equal(await menuItemChecked('فاتح'), 'false');
   });
 
   test('a dark theme and Arabic chosen before a reload are on the page before any module runs', async () => {
-    await openStartScreen('This device');
-    await page.getByRole('radio', { name: 'Dark' }).check();
-    await page.getByRole('radio', { name: 'العربية' }).check();
+    await openHomeScreen();
+    await chooseInAccountMenu(page, OWNER, 'Dark');
+    await chooseInAccountMenu(page, OWNER, 'العربية');
     await page.waitForFunction(() => !document.documentElement.hasAttribute('data-theme-switching'));
 
     await page.addInitScript(recordEarlyAttributes);
@@ -128,12 +154,14 @@ describe('language and theme', () => {
 
   test('"Match system" follows the system dark-mode setting while the page is open', async () => {
     await page.emulateMedia({ colorScheme: 'light' });
-    await openStartScreen('This device');
-    assert.equal(await page.getByRole('radio', { name: 'Match system' }).isChecked(), true);
+    await openHomeScreen();
+    await openAccountMenu(page, OWNER);
+    assert.equal(await menuItemChecked('Match system'), 'true');
+    await page.keyboard.press('Escape');
     assert.equal((await rootAttributes()).theme, 'light');
     await page.emulateMedia({ colorScheme: 'dark' });
     await page.waitForFunction(() => document.documentElement.getAttribute('data-theme') === 'dark');
-    await page.getByRole('radio', { name: 'Light' }).check();
+    await chooseInAccountMenu(page, OWNER, 'Light');
     await page.waitForFunction(() => document.documentElement.getAttribute('data-theme') === 'light');
     assert.deepEqual(faults, []);
   });

@@ -1,9 +1,10 @@
-// A session in a real browser: the signed-in start screen behind sign-in, signing out, and a service that cannot
-// answer, which keeps the user signed in and lets "Try again" in without a password.
+// A session in a real browser: the signed-in home screen behind sign-in, signing out from the account menu, and a
+// service that cannot answer, which keeps the user signed in and lets "Try again" in without a password.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
+import { signOutThroughMenu } from '../lib/shell.mjs';
 import { submitSignIn } from '../lib/signIn.mjs';
 
 describe('session', () => {
@@ -39,7 +40,7 @@ describe('session', () => {
   const tabKeys = () =>
     page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('corvane.tabs.')));
 
-  test('signed in as the owner, the start screen shows; signing out lands on sign-in and forgets the saved tabs', async () => {
+  test('signed in as the owner, the home screen shows; signing out from the account menu lands on sign-in and forgets the saved tabs', async () => {
     await signInAsOwner();
     await page.getByRole('heading', { name: 'This device' }).waitFor({ state: 'visible', timeout: 15_000 });
     assert.equal(new URL(page.url()).pathname, '/');
@@ -49,7 +50,7 @@ describe('session', () => {
       localStorage.setItem('corvane.tabs.c1.u1', '{"tabs":[]}');
       localStorage.setItem('corvane.tabs.c1.u1.recentPatients', '[]');
     });
-    await page.getByRole('button', { name: 'Sign out' }).click();
+    await signOutThroughMenu(page, 'Layla Haddad');
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
     assert.equal(new URL(page.url()).searchParams.get('reason'), 'signedOut');
     await page.getByText('You signed out.').waitFor({ state: 'visible' });

@@ -1,34 +1,12 @@
 // Signing in as the demo users do: the clinic service's own answers, the screen's steps in Chromium.
 import assert from 'node:assert/strict';
-import { createHmac } from 'node:crypto';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
 import { DEMO_PASSWORD, submitSignIn } from '../lib/signIn.mjs';
+import { BACKUP_CODES, toArabicIndic, totpNow } from '../lib/twoStep.mjs';
 
-// The local service's default demo secrets (dev-service/README.md).
-const TOTP_SECRET = 'KRUGS4ZANFZSAYJAMRSW23ZAONSWG4TFOQ';
-const BACKUP_CODE = 'K7QM-2XW9';
-
-function base32Bytes(text) {
-  const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
-  let bits = '';
-  for (const letter of text) bits += alphabet.indexOf(letter).toString(2).padStart(5, '0');
-  const bytes = [];
-  for (let index = 0; index + 8 <= bits.length; index += 8) bytes.push(Number.parseInt(bits.slice(index, index + 8), 2));
-  return Buffer.from(bytes);
-}
-
-/** The authenticator app's current six-digit code (30-second steps, SHA-1). */
-function totpNow() {
-  const counter = Buffer.alloc(8);
-  counter.writeBigUInt64BE(BigInt(Math.floor(Date.now() / 30_000)));
-  const digest = createHmac('sha1', base32Bytes(TOTP_SECRET)).update(counter).digest();
-  const offset = digest[digest.length - 1] & 0x0f;
-  return String((digest.readUInt32BE(offset) & 0x7fffffff) % 1_000_000).padStart(6, '0');
-}
-
-const toArabicIndic = (digits) => digits.replace(/\d/g, (digit) => String.fromCharCode(0x0660 + Number(digit)));
+const [BACKUP_CODE] = BACKUP_CODES;
 
 describe('sign-in', () => {
   let service;
