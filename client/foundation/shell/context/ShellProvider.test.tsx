@@ -55,6 +55,14 @@ describe('shell context', () => {
     expect(result.current.money.inText('-1500')).toBe('\u2066-KWD 1.500\u2069');
   });
 
+  it('paints the clinic’s brand colours while its user is signed in', () => {
+    const { changeMe } = renderShell(fakeMe({ company: { brandColor: '#ff0' } }));
+    expect(document.documentElement.style.getPropertyValue('--accent')).toBe('#FFFF00');
+    expect(document.documentElement.style.getPropertyValue('--on-accent')).toBe('#0F172A');
+    changeMe(fakeMe({ company: { brandColor: 'not a colour' } }));
+    expect(document.documentElement.style.getPropertyValue('--accent')).toBe('');
+  });
+
   it.each<[string, string | null, string | null]>([
     ['starts in the first branch when none is stored', null, 'branch-a'],
     ['resumes the stored branch', 'branch-b', 'branch-b'],

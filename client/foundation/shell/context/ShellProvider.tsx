@@ -1,4 +1,4 @@
-import { useEffect, useMemo, type ReactNode } from 'react';
+import { useLayoutEffect, useMemo, type ReactNode } from 'react';
 import { useLocale } from '../../i18n/useLocale';
 import { createFormatters } from '../../locale/numbers/formatters';
 import type { Me } from '../../session/routing/loadMe';
@@ -25,7 +25,8 @@ export function ShellProvider({ me, storage, children }: ShellProviderProps) {
     [granted, me.analyticsVisible],
   );
   const { currency, timeZone, brandColor, brandTextColor } = me.company;
-  useEffect(() => setBrandColours({ brandColor, brandTextColor }), [brandColor, brandTextColor]);
+  // Before the first paint, so the clinic's colours never flash in after the defaults.
+  useLayoutEffect(() => setBrandColours({ brandColor, brandTextColor }), [brandColor, brandTextColor]);
   const formatters = useMemo(() => createFormatters({ locale, currency, timeZone }), [locale, currency, timeZone]);
   const value = useMemo<ShellContextValue>(
     () => ({ me, granted, branch, selectBranch, formatters, visibleModules }),
