@@ -14,6 +14,7 @@
 #include "lib/run.h"
 #include "lib/service_registration.h"
 #include "lib/startup_context.h"
+#include "services/unsaved_changes/close_prompt.h"
 
 namespace corvane {
 namespace {
@@ -63,7 +64,8 @@ int Application::on_command_line(GApplication*, GApplicationCommandLine* command
 }
 
 int Application::start(bool automation) {
-  register_services(dispatcher_, g_application_get_dbus_connection(G_APPLICATION(application_.get())), argv_);
+  register_services(dispatcher_, g_application_get_dbus_connection(G_APPLICATION(application_.get())), argv_,
+                    unsaved_);
   bridge_ = std::make_unique<PageBridge>(dispatcher_, page_scripts());
 
   std::optional<StartupContext> context;
@@ -91,6 +93,7 @@ int Application::start(bool automation) {
   guard_navigation(view_);
   bridge_->watch(view_);
   window_ = open_main_window(application_.get(), view_);
+  guard_window_close(window_, view_, unsaved_);
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto& app = *static_cast<Application*>(self);
                      app.window_ = nullptr;

@@ -12,6 +12,7 @@
 #include "lib/dispatcher.h"
 #include "lib/gobject_ptr.h"
 #include "lib/page_bridge.h"
+#include "services/unsaved_changes/unsaved_changes.h"
 
 namespace corvane {
 
@@ -35,6 +36,7 @@ class Application {
   std::vector<std::string> argv_;
   GObjectPtr<GtkApplication> application_;
   CommandDispatcher dispatcher_;
+  std::shared_ptr<UnsavedChanges> unsaved_ = std::make_shared<UnsavedChanges>();
   std::unique_ptr<PageBridge> bridge_;
   GObjectPtr<WebKitWebContext> web_context_;
   GtkWindow* window_ = nullptr;    // owned by GTK; null once destroyed

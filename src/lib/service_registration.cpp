@@ -1,9 +1,12 @@
 #include "lib/service_registration.h"
 
+#include <utility>
+
 #include "bridge_script.h"
 #include "config/app_identity.h"
 #include "config/build_settings.h"
 #include "services/process/process_control.h"
+#include "services/unsaved_changes/unsaved_changes_commands.h"
 #include "services/version/version_commands.h"
 
 #if CORVANE_HAS_HTTP_BRIDGE || CORVANE_HAS_OPENER
@@ -21,7 +24,8 @@
 
 namespace corvane {
 
-void register_services(CommandRegistry& registry, GDBusConnection* bus, const std::vector<std::string>& argv) {
+void register_services(CommandRegistry& registry, GDBusConnection* bus, const std::vector<std::string>& argv,
+                       std::shared_ptr<UnsavedChanges> unsaved) {
 #if CORVANE_HAS_HTTP_BRIDGE
   register_http_bridge(registry, http_bridge_allow_list(build_settings()));
 #endif
@@ -30,6 +34,7 @@ void register_services(CommandRegistry& registry, GDBusConnection* bus, const st
 #endif
   register_process(registry, ProcessControl(system_restart_steps(bus, kApplicationId, argv)));
   register_version(registry);
+  register_unsaved_changes(registry, std::move(unsaved));
 #if CORVANE_HAS_SECURE_STORE
   register_secure_store(registry, make_keyring_store(kApplicationId));
 #endif

@@ -3,16 +3,20 @@
 
 #include <gio/gio.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "lib/command.h"
+#include "services/unsaved_changes/unsaved_changes.h"
 
 namespace corvane {
 
-// HTTP bridge, link opener, process control, version, then the credential store. `bus` is the single-instance
-// connection (null when there is none) and `argv` the arguments this process was started with.
-void register_services(CommandRegistry& registry, GDBusConnection* bus, const std::vector<std::string>& argv);
+// HTTP bridge, link opener, process control, version, unsaved changes, then the credential store. `bus` is the
+// single-instance connection (null when there is none), `argv` the arguments this process was started with and
+// `unsaved` what the page reports about unsaved changes, which the window consults before it closes.
+void register_services(CommandRegistry& registry, GDBusConnection* bus, const std::vector<std::string>& argv,
+                       std::shared_ptr<UnsavedChanges> unsaved);
 
 // The scripts injected into app pages at document start, in order: the host bridge, then the link-click script
 // of the opener when it is built in.
