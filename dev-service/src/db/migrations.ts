@@ -144,4 +144,45 @@ export const MIGRATIONS: readonly Migration[] = [
       );
     `,
   },
+  {
+    version: 2,
+    name: 'patients and invoices',
+    sql: `
+      CREATE TABLE patients (
+        id TEXT PRIMARY KEY,
+        company_id TEXT NOT NULL REFERENCES companies(id),
+        branch_id TEXT NOT NULL REFERENCES branches(id),
+        first_name TEXT,
+        last_name TEXT,
+        first_name_en TEXT,
+        last_name_en TEXT,
+        file_number INTEGER NOT NULL DEFAULT 0 CHECK (file_number >= 0),
+        phone1 TEXT,
+        gender TEXT CHECK (gender IN ('MALE', 'FEMALE')),
+        is_pending INTEGER NOT NULL DEFAULT 0,
+        is_disabled INTEGER NOT NULL DEFAULT 0,
+        -- Names, file number and phone digits in their search form, written with the row.
+        search_text TEXT NOT NULL,
+        created_by TEXT REFERENCES users(id),
+        created_at TEXT NOT NULL
+      );
+      CREATE INDEX patients_company_created ON patients (company_id, created_at, id);
+      CREATE INDEX patients_created_by ON patients (created_by, created_at);
+      CREATE UNIQUE INDEX patients_file_number ON patients (company_id, file_number) WHERE file_number > 0;
+
+      CREATE TABLE invoices (
+        id TEXT PRIMARY KEY,
+        company_id TEXT NOT NULL REFERENCES companies(id),
+        branch_id TEXT NOT NULL REFERENCES branches(id),
+        patient_id TEXT NOT NULL REFERENCES patients(id),
+        number INTEGER NOT NULL CHECK (number > 0),
+        issued_at TEXT NOT NULL,
+        created_by TEXT REFERENCES users(id),
+        created_at TEXT NOT NULL,
+        UNIQUE (company_id, number)
+      );
+      CREATE INDEX invoices_patient ON invoices (patient_id);
+      CREATE INDEX invoices_created_by ON invoices (created_by);
+    `,
+  },
 ];

@@ -4,7 +4,9 @@ import { dataTables } from '../db/database.js';
 import { hashPassword } from '../auth/passwords.js';
 import { normalizeBackupCode } from '../auth/digits.js';
 import type { Settings } from '../settings.js';
+import { patientSearchText } from '../patients/searchText.js';
 import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
+import { DEMO_INVOICES, DEMO_PATIENTS } from './demoPatients.js';
 import { ROLE_PERMISSIONS } from './rolePermissions.js';
 
 // Seeded hashes use salts derived from the row, so that the seed is the same on every machine.
@@ -89,6 +91,26 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
 
     const backup = db.prepare('INSERT INTO backup_codes (user_id, code_hash) VALUES (?, ?)');
     for (const row of backupHashes) backup.run(row.userId, row.hash);
+
+    const patient = db.prepare(
+      `INSERT INTO patients (id, company_id, branch_id, first_name, last_name, first_name_en, last_name_en, file_number,
+         phone1, gender, is_disabled, search_text, created_by, created_at)
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`,
+    );
+    for (const row of DEMO_PATIENTS) {
+      patient.run(
+        row.id, company.id, row.branchId, row.firstName, row.lastName, row.firstNameEn, row.lastNameEn, row.fileNumber,
+        row.phone1, row.gender, row.isDisabled ? 1 : 0, patientSearchText(row), row.createdBy, row.createdAt,
+      );
+    }
+
+    const invoice = db.prepare(
+      `INSERT INTO invoices (id, company_id, branch_id, patient_id, number, issued_at, created_by, created_at)
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
+    );
+    for (const row of DEMO_INVOICES) {
+      invoice.run(row.id, company.id, row.branchId, row.patientId, row.number, row.issuedAt, row.createdBy, row.issuedAt);
+    }
 
     db.prepare("INSERT INTO meta (key, value) VALUES ('seed_password_default', ?)").run(
       settings.demoPasswordIsDefault ? '1' : '0',

@@ -1,0 +1,34 @@
+import { normalizeForSearch, searchWords } from './normalizeForSearch.js';
+
+export interface PatientSearchFields {
+  firstName: string | null;
+  lastName: string | null;
+  firstNameEn: string | null;
+  lastNameEn: string | null;
+  fileNumber: number;
+  phone1: string | null;
+}
+
+/** Longer search texts are cut to this many characters before they are split into words. */
+export const MAX_SEARCH_LENGTH = 100;
+
+// A word made only of digits and phone punctuation is compared by its digits, so "0770-123" finds "07701234567".
+const PHONE_LIKE = /^\+?[\d().-]*\d[\d().-]*$/;
+
+/** What a patient's search matches against, kept in the row: the names, the file number and the phone digits. */
+export function patientSearchText(patient: PatientSearchFields): string {
+  const names = [patient.firstName, patient.lastName, patient.firstNameEn, patient.lastNameEn]
+    .filter((part): part is string => Boolean(part?.trim()))
+    .join(' ');
+  const phoneDigits = normalizeForSearch(patient.phone1 ?? '').replace(/\D/g, '');
+  return [normalizeForSearch(names), patient.fileNumber > 0 ? String(patient.fileNumber) : '', phoneDigits]
+    .filter(Boolean)
+    .join(' ');
+}
+
+/** The words of a search text that must each occur in a patient's search text. */
+export function patientSearchTerms(search: string | null | undefined): string[] {
+  return searchWords((search ?? '').slice(0, MAX_SEARCH_LENGTH)).map((word) =>
+    PHONE_LIKE.test(word) ? word.replace(/\D/g, '') : word,
+  );
+}
