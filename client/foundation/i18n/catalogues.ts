@@ -22,6 +22,8 @@ import dateFieldsAr from '../fields/date/messages.ar.json';
 import dateFieldsEn from '../fields/date/messages.en.json';
 import shellAr from '../shell/messages.ar.json';
 import shellEn from '../shell/messages.en.json';
+import workspaceTabsAr from '../workspace/tabs/messages.ar.json';
+import workspaceTabsEn from '../workspace/tabs/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -43,6 +45,7 @@ export const catalogues: Catalogues = {
     moneyFieldsEn,
     dateFieldsEn,
     shellEn,
+    workspaceTabsEn,
   ]),
   ar: mergeCatalogueParts([
     rootAr,
@@ -58,5 +61,6 @@ export const catalogues: Catalogues = {
     moneyFieldsAr,
     dateFieldsAr,
     shellAr,
+    workspaceTabsAr,
   ]),
 };

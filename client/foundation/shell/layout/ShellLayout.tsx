@@ -1,6 +1,7 @@
 import * as Tooltip from '@radix-ui/react-tooltip';
 import { Outlet, useLocation, useMatches } from '@tanstack/react-router';
 import { useLayoutEffect, useRef } from 'react';
+import { WorkspaceTabs } from '../../workspace/tabs/WorkspaceTabs';
 import { NavigationRail } from './NavigationRail';
 import { PreviewBanner } from './PreviewBanner';
 import { SkipLink } from './SkipLink';
@@ -29,6 +30,7 @@ export function ShellLayout() {
           <NavigationRail />
           <div className="shell__page">
             <TopBar />
+            <WorkspaceTabs />
             <main
               id="main-content"
               ref={content}
