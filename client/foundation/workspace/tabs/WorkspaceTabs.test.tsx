@@ -3,7 +3,9 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
 import { renderAppAt } from '../../testing/renderApp';
+import { leaveSession } from '../../session/routing/leaving';
 import { addCloseGuard } from '../guards/closeGuards';
+import { tabStore } from './tabStore';
 
 const KEY = 'corvane.tabs.company-1.user-1';
 const isolated = (text: string) => `\u2068${text}\u2069`;
@@ -44,6 +46,15 @@ describe('tab strip', () => {
     // The address shown opens last, after the saved tabs.
     await waitFor(async () => expect(await tabNames()).toEqual(['Calendar', 'Tasks', 'Home']));
     expect(await selected()).toBe('Home');
+  });
+
+  it('forgets the tabs and recent patients when the session is left, without saving them again', async () => {
+    const { services, router } = renderAppAt('/calendar', 'en', { me: fakeMe() });
+    await waitFor(async () => expect(await tabNames()).toEqual(['Calendar']));
+    localStorage.setItem(`${KEY}.recentPatients`, '[]');
+    await act(() => leaveSession({ graphqlClient: services.graphqlClient, router }));
+    expect(tabStore.getState().tabs.tabs).toEqual([]);
+    expect(Object.keys(localStorage).filter((key) => key.startsWith('corvane.tabs.'))).toEqual([]);
   });
 
   it.each<['en' | 'ar', string, string]>([
