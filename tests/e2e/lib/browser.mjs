@@ -16,13 +16,15 @@ const FLAGS = [
   '--disable-quic',
 ];
 
-export async function launchBrowser() {
+/** `timezoneId` sets the zone the page's clock runs in (the machine's by default). */
+export async function launchBrowser({ timezoneId } = {}) {
   const profileDir = await mkdtemp(join(tmpdir(), 'corvane-e2e-profile-'));
   const context = await chromium.launchPersistentContext(profileDir, {
     executablePath: CHROMIUM,
     headless: true,
     args: FLAGS,
     locale: 'en-US',
+    timezoneId,
   });
   return {
     context,

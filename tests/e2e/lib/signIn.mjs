@@ -1,5 +1,7 @@
 // The sign-in form as a user fills it in, with the demo clinic's accounts (dev-service/README.md).
-export const DEMO_PASSWORD = 'Demo#2026';
+import { DEMO_PASSWORD, SIGN_IN_TEXTS } from './demoClinic.mjs';
+
+export { DEMO_PASSWORD };
 
 /** Fills the credentials step and presses "Sign in". */
 export async function submitSignIn(page, { identifier = 'owner', password = DEMO_PASSWORD } = {}) {
@@ -9,26 +11,12 @@ export async function submitSignIn(page, { identifier = 'owner', password = DEMO
   await page.getByRole('button', { name: 'Sign in', exact: true }).click();
 }
 
-/** What the sign-in and two-step screens say in each language. */
-const TEXTS = {
-  en: {
-    language: 'English', companyLogin: 'Clinic login', identifier: 'Username or email', password: 'Password',
-    submit: 'Sign in', twoStep: 'Two-step verification', appCode: 'Code', useBackup: 'Use a backup code',
-    backupCode: 'Backup code', verify: 'Verify',
-  },
-  ar: {
-    language: 'العربية', companyLogin: 'معرّف العيادة', identifier: 'اسم المستخدم أو البريد الإلكتروني',
-    password: 'كلمة المرور', submit: 'تسجيل الدخول', twoStep: 'التحقق بخطوتين', appCode: 'الرمز',
-    useBackup: 'استخدام رمز احتياطي', backupCode: 'الرمز الاحتياطي', verify: 'تحقّق',
-  },
-};
-
 /**
  * On the sign-in screen: chooses the language there, signs in, and answers the two-step step when `secondFactor`
  * is given ({code} from the authenticator app or {backupCode}).
  */
 export async function signInAs(page, { identifier, language = 'en', secondFactor, password = DEMO_PASSWORD }) {
-  const text = TEXTS[language];
+  const text = SIGN_IN_TEXTS[language];
   await page.getByRole('radio', { name: text.language, exact: true }).check({ timeout: 15_000 });
   await page.getByLabel(text.companyLogin, { exact: true }).fill('demo');
   await page.getByLabel(text.identifier, { exact: true }).fill(identifier);
