@@ -74,11 +74,13 @@ const ROWS: Row[] = [
 ];
 
 const DAY = 24 * 60 * 60 * 1000;
-const FIRST_REGISTRATION = Date.parse('2025-06-01T07:30:00.000Z');
+const MINUTE = 60 * 1000;
+const FIRST_REGISTRATION = Date.parse('2025-06-01T06:00:00.000Z');
 
 function buildPatients(): DemoPatient[] {
   let nextFileNumber = 1;
-  // Registered one every five days from June 2025, at a time of day that moves forward by 37 minutes each time.
+  // One registration every five days from June 2025, at a time within the clinic's working day (09:00 to 18:00 in
+  // Baghdad) that moves on by 37 minutes each time.
   return ROWS.map(([branchId, firstName, lastName, firstNameEn, lastNameEn, gender, phone1, createdBy, state], index) => ({
     id: `patient-${String(index + 1).padStart(3, '0')}`,
     branchId,
@@ -91,7 +93,7 @@ function buildPatients(): DemoPatient[] {
     gender: gender === 'M' ? 'MALE' : gender === 'F' ? 'FEMALE' : null,
     isDisabled: state === 'disabled',
     createdBy,
-    createdAt: new Date(FIRST_REGISTRATION + index * 5 * DAY + index * 37 * 60 * 1000).toISOString(),
+    createdAt: new Date(FIRST_REGISTRATION + index * 5 * DAY + ((index * 37) % 540) * MINUTE).toISOString(),
   }));
 }
 
