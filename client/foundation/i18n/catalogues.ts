@@ -24,6 +24,12 @@ import shellAr from '../shell/messages.ar.json';
 import shellEn from '../shell/messages.en.json';
 import workspaceTabsAr from '../workspace/tabs/messages.ar.json';
 import workspaceTabsEn from '../workspace/tabs/messages.en.json';
+import paletteAr from '../workspace/palette/messages.ar.json';
+import paletteEn from '../workspace/palette/messages.en.json';
+import shortcutsAr from '../workspace/shortcuts/messages.ar.json';
+import shortcutsEn from '../workspace/shortcuts/messages.en.json';
+import helpAr from '../workspace/help/messages.ar.json';
+import helpEn from '../workspace/help/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -45,6 +51,9 @@ export const catalogues: Catalogues = {
     moneyFieldsEn,
     dateFieldsEn,
     shellEn,
+    paletteEn,
+    shortcutsEn,
+    helpEn,
     workspaceTabsEn,
   ]),
   ar: mergeCatalogueParts([
@@ -61,6 +70,9 @@ export const catalogues: Catalogues = {
     moneyFieldsAr,
     dateFieldsAr,
     shellAr,
+    paletteAr,
+    shortcutsAr,
+    helpAr,
     workspaceTabsAr,
   ]),
 };

@@ -4,6 +4,7 @@ import { ComingSoonCard } from '../../shell/screens/ComingSoonCard';
 import { ModuleAddress } from '../../shell/screens/ModuleAddress';
 import { comingSoon, comingSoonModule, moduleScreens } from '../../shell/screens/ModuleScreens';
 import { NotFoundView } from '../../shell/screens/NotFoundView';
+import { HelpScreen } from '../../workspace/help/HelpScreen';
 import { HomeScreen } from '../components/HomeScreen';
 import { applicationRoute } from './applicationRoute';
 
@@ -83,7 +84,7 @@ export const moduleRoutes = [
   createRoute({ getParentRoute: () => applicationRoute, path: '/my-pay', component: MyPayScreen }),
   upcomingModule('/logs', 'logs'),
   settingsRoutes,
-  upcomingModule('/help', 'help'),
+  createRoute({ getParentRoute: () => applicationRoute, path: '/help', component: HelpScreen }),
   moduleAddress,
   unknownAddress,
 ] as const;

@@ -1,0 +1,130 @@
+import { hasAnyOf, type Granted } from '../../shell/access/accessLevel';
+import type { ShellBranch } from '../../shell/context/shellContext';
+import type { ModuleDefinition } from '../../shell/modules/modules';
+import { LANGUAGES, type Language } from '../../i18n/languages';
+import type { Translate } from '../../i18n/translator';
+import { THEMES, type Theme } from '../../locale/preferences/preferences';
+import { HELP_SHORTCUT, NEW_PATIENT_SHORTCUT, type Shortcut } from '../shortcuts/shortcutTable';
+
+/** One thing the palette can do. */
+export interface PaletteCommand {
+  /** Unique among everything the palette lists. */
+  readonly id: string;
+  readonly label: string;
+  /** The language the label is written in, when it is not the page's. */
+  readonly lang?: Language;
+  /** What typing matches: the label in both languages. */
+  readonly keywords: readonly string[];
+  readonly shortcut?: Shortcut;
+  /** For choices: whether this is the current one. */
+  readonly checked?: boolean;
+  readonly run: () => void;
+}
+
+export interface PaletteGroup {
+  readonly id: string;
+  readonly heading: string;
+  readonly commands: readonly PaletteCommand[];
+}
+
+/** What the palette does when a command runs. */
+export interface PaletteActions {
+  readonly goTo: (href: string) => void;
+  readonly collectPayment: () => void;
+  readonly selectBranch: (branchId: string) => void;
+  readonly setTheme: (theme: Theme) => void;
+  readonly setLocale: (locale: Language) => void;
+  readonly signOut: () => void;
+}
+
+export interface PaletteSituation {
+  /** The page's language and the other one, each with its translator. */
+  readonly translators: Readonly<Record<Language, Translate>>;
+  readonly locale: Language;
+  readonly theme: Theme;
+  readonly granted: Granted;
+  readonly branch: ShellBranch | null;
+  readonly branches: readonly ShellBranch[];
+  readonly visibleModules: readonly ModuleDefinition[];
+  /** The address of today's day view in the clinic's calendar. */
+  readonly todayCalendarHref: string;
+}
+
+/** May the user look at invoices (their own or all)? */
+export function canViewInvoices(granted: Granted): boolean {
+  return hasAnyOf(granted, ['VIEW_PATIENTS_INVOICE']);
+}
+
+/** The palette's commands in their groups and order, for what the user may do here and now. */
+export function paletteGroups(situation: PaletteSituation, actions: PaletteActions): readonly PaletteGroup[] {
+  const { translators, locale, granted, branch } = situation;
+  const t = translators[locale];
+  const command = (id: string, key: string, run: () => void, extra: Partial<PaletteCommand> = {}): PaletteCommand => ({
+    id,
+    label: t(key),
+    keywords: LANGUAGES.map((language) => translators[language](key)),
+    run,
+    ...extra,
+  });
+
+  const actionCommands: PaletteCommand[] = [];
+  if (hasAnyOf(granted, ['ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS'])) {
+    actionCommands.push(
+      command('action:new-patient', 'search.newPatient', () => actions.goTo('/patients/new'), {
+        shortcut: NEW_PATIENT_SHORTCUT,
+      }),
+    );
+  }
+  if (hasAnyOf(granted, ['VIEW_APPOINTMENTS'])) {
+    actionCommands.push(
+      command('action:today-calendar', 'search.todayCalendar', () => actions.goTo(situation.todayCalendarHref)),
+    );
+  }
+  if (branch !== null && hasAnyOf(granted, ['CREATE_NEW_INVOICE', 'ADD_PATIENTS_INVOICE'])) {
+    actionCommands.push(command('action:new-invoice', 'search.newInvoice', () => actions.goTo('/finance/invoices/new')));
+  }
+  if (branch !== null && hasAnyOf(granted, ['ADD_NEW_PAYMENT', 'ADD_PATIENTS_PAYMENTS']) && canViewInvoices(granted)) {
+    actionCommands.push(command('action:collect-payment', 'search.collectPayment', actions.collectPayment));
+  }
+
+  const moduleCommands = situation.visibleModules
+    .filter((module) => module.placeholder !== true)
+    .map((module) =>
+      command(`module:${module.id}`, module.labelKey, () => actions.goTo(module.path), {
+        ...(module.id === 'help' ? { shortcut: HELP_SHORTCUT } : {}),
+      }),
+    );
+
+  const branchCommands =
+    situation.branches.length < 2
+      ? []
+      : situation.branches.map((option) => ({
+          id: `branch:${option.id}`,
+          label: option.name,
+          keywords: [option.name],
+          checked: option.id === branch?.id,
+          run: () => actions.selectBranch(option.id),
+        }));
+
+  const preferenceCommands = [
+    ...THEMES.map((theme) =>
+      command(`theme:${theme}`, `theme.${theme}`, () => actions.setTheme(theme), { checked: theme === situation.theme }),
+    ),
+    ...LANGUAGES.map((language) => ({
+      ...command(`language:${language}`, `language.${language}`, () => actions.setLocale(language), {
+        checked: language === locale,
+        lang: language,
+      }),
+      label: translators[language](`language.${language}`),
+    })),
+  ];
+
+  const groups: PaletteGroup[] = [
+    { id: 'actions', heading: t('search.actions'), commands: actionCommands },
+    { id: 'go-to', heading: t('search.goTo'), commands: moduleCommands },
+    { id: 'branches', heading: t('search.switchBranch'), commands: branchCommands },
+    { id: 'preferences', heading: t('search.preferences'), commands: preferenceCommands },
+    { id: 'account', heading: t('search.account'), commands: [command('account:sign-out', 'shell.signOut', actions.signOut)] },
+  ];
+  return groups.filter((group) => group.commands.length > 0);
+}
