@@ -2,17 +2,9 @@ import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
-import { invoiceRow, patientRow, renderPaletteClinicAt, type SearchAnswer } from './paletteClinic';
+import { allowCommandLists, invoiceRow, patientRow, renderPaletteClinicAt, type SearchAnswer } from './paletteClinic';
 
-beforeAll(() => {
-  // The command list measures itself and scrolls its highlight into view; jsdom does neither.
-  globalThis.ResizeObserver ??= class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  };
-  Element.prototype.scrollIntoView ??= () => undefined;
-});
+beforeAll(allowCommandLists);
 
 afterEach(() => {
   localStorage.clear();

@@ -8,6 +8,16 @@ import { fakeClinicPlatform, type FakeClinicOptions } from '../../testing/render
 
 // The whole application over the fake clinic service, which here also answers the palette's searches.
 
+/** jsdom neither measures elements nor scrolls them; the command list does both. Call before rendering. */
+export function allowCommandLists(): void {
+  globalThis.ResizeObserver ??= class {
+    observe() {}
+    unobserve() {}
+    disconnect() {}
+  };
+  Element.prototype.scrollIntoView ??= () => undefined;
+}
+
 /** A search answer: the items, or a GraphQL error code. */
 export type SearchAnswer = readonly object[] | { readonly code: string };
 
