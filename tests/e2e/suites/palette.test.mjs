@@ -63,7 +63,7 @@ describe('command palette', () => {
     await page.keyboard.type('calendar');
     await palette.getByRole('option', { name: 'التقويم', exact: true }).click();
     await page.waitForURL((url) => url.pathname === '/calendar');
-    // The palette was opened from the page itself, so the focus lands on the search trigger.
+    // The focus goes back to where it was before the palette opened: the search trigger here.
     const trigger = page.getByRole('button', { name: TEXTS.trigger });
     assert.equal(await trigger.evaluate((element) => element === document.activeElement), true);
   });

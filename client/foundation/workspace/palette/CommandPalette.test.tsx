@@ -68,6 +68,22 @@ describe('command palette', () => {
     expect(screen.queryByRole('dialog')).toBeNull();
   });
 
+  it('keeps the highlight where the user put it while that command is listed, else moves it to the best match', async () => {
+    const user = userEvent.setup();
+    renderPaletteClinicAt('/', 'en', { me: fakeMe({ permissions: FRONT_DESK }) });
+    const dialog = await openPalette(user);
+    const highlighted = () => within(dialog).getAllByRole('option').find((option) => option.getAttribute('aria-selected') === 'true')?.textContent;
+    expect(highlighted()).toBe('New patientCtrlShiftP');
+    await user.keyboard('{ArrowDown>6/}');
+    expect(highlighted()).toBe('Patients');
+    // "New patient" now scores as well, but the user's choice is still listed.
+    await user.keyboard('p');
+    expect(highlighted()).toBe('Patients');
+    // "Patients" no longer matches: the best match of the first group takes over.
+    await user.keyboard('ay');
+    await waitFor(() => expect(highlighted()).toBe('Collect payment'));
+  });
+
   it('says "No results." when nothing matches', async () => {
     const user = userEvent.setup();
     renderPaletteClinicAt('/', 'en', { me: fakeMe({ permissions: ['VIEW_APPOINTMENTS'] }) });
@@ -188,6 +204,19 @@ describe('opening, closing and the focus', () => {
     await user.keyboard('{Control>}k{/Control}');
     await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
     await waitFor(() => expect(document.activeElement).toBe(screen.getByRole('button', { name: /Search or jump to…/ })));
+  });
+
+  it('gives the focus back to where it was before the palette when collecting a payment is given up', async () => {
+    const user = userEvent.setup();
+    renderPaletteClinicAt('/', 'en', { me: fakeMe({ permissions: FRONT_DESK }) });
+    const account = await screen.findByRole('button', { name: /account menu/ });
+    account.focus();
+    const dialog = await openPalette(user);
+    await user.click(within(dialog).getByRole('option', { name: 'Collect payment' }));
+    const collect = await screen.findByRole('dialog', { name: 'Collect payment' });
+    await waitFor(() => expect(collect.contains(document.activeElement)).toBe(true));
+    await user.keyboard('{Escape}');
+    await waitFor(() => expect(document.activeElement).toBe(account));
   });
 
   it('opens from the trigger, and not with Alt or Shift held', async () => {
