@@ -1,12 +1,13 @@
 import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
 import { allowCommandLists, invoiceRow, patientRow, renderPaletteClinicAt, type SearchAnswer } from './paletteClinic';
 
 beforeAll(allowCommandLists);
 
 afterEach(() => {
+  vi.useRealTimers();
   localStorage.clear();
 });
 
@@ -82,6 +83,18 @@ describe('command palette', () => {
     // "Patients" no longer matches: the best match of the first group takes over.
     await user.keyboard('ay');
     await waitFor(() => expect(highlighted()).toBe('Collect payment'));
+  });
+
+  it('opens the day view of today in the clinic’s time zone', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    // Still 31 December on the device's clock in UTC, already 1 January in Baghdad.
+    vi.setSystemTime(new Date('2026-12-31T22:30:00Z'));
+    const user = userEvent.setup();
+    const { router } = renderPaletteClinicAt('/', 'en', { me: fakeMe({ permissions: FRONT_DESK }) });
+    const dialog = await openPalette(user);
+    await user.click(within(dialog).getByRole('option', { name: 'Open today’s calendar' }));
+    await waitFor(() => expect(router.state.location.pathname).toBe('/calendar'));
+    expect(router.state.location.search).toEqual({ view: 'day', date: '2027-01-01' });
   });
 
   it('says "No results." when nothing matches', async () => {
