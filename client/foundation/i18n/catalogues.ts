@@ -30,6 +30,8 @@ import shortcutsAr from '../workspace/shortcuts/messages.ar.json';
 import shortcutsEn from '../workspace/shortcuts/messages.en.json';
 import helpAr from '../workspace/help/messages.ar.json';
 import helpEn from '../workspace/help/messages.en.json';
+import guardsAr from '../workspace/guards/messages.ar.json';
+import guardsEn from '../workspace/guards/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -55,6 +57,7 @@ export const catalogues: Catalogues = {
     shortcutsEn,
     helpEn,
     workspaceTabsEn,
+    guardsEn,
   ]),
   ar: mergeCatalogueParts([
     rootAr,
@@ -74,5 +77,6 @@ export const catalogues: Catalogues = {
     shortcutsAr,
     helpAr,
     workspaceTabsAr,
+    guardsAr,
   ]),
 };

@@ -65,6 +65,7 @@ describe('desktop platform', () => {
       secure_store_delete: null,
       version: '0.1.1',
       open_url: null,
+      set_unsaved_changes: null,
     });
     const platform = createPlatform(fakeWindow(bridge).win, '');
     expect(platform.kind).toBe('desktop');
@@ -76,6 +77,8 @@ describe('desktop platform', () => {
     await platform.secureStore.delete('refresh_token');
     expect(await platform.appVersion()).toBe('0.1.1');
     await platform.openExternal('mailto:reception@example.test');
+    const report = { dirty: true, title: 'Discard changes?', message: 'Lost.', keep: 'Keep', discard: 'Discard' };
+    await platform.setUnsavedChanges?.(report);
 
     expect(invoke.mock.calls).toEqual([
       ['secure_store_get', { key: 'refresh_token' }],
@@ -83,6 +86,7 @@ describe('desktop platform', () => {
       ['secure_store_delete', { key: 'refresh_token' }],
       ['version', {}],
       ['open_url', { url: 'mailto:reception@example.test' }],
+      ['set_unsaved_changes', report],
     ]);
   });
 

@@ -52,6 +52,9 @@ export function createDesktopPlatform(bridge: DesktopBridge, options: DesktopPla
     async openExternal(url) {
       await invoke('open_url', { url });
     },
+    async setUnsavedChanges(report) {
+      await invoke('set_unsaved_changes', { ...report });
+    },
   };
 }
 

@@ -21,6 +21,15 @@ export interface Updater {
   check(): Promise<UpdateOffer | null>;
 }
 
+/** What the page tells the desktop host about unsaved changes, with the question to ask in the user's language. */
+export interface UnsavedChangesReport {
+  readonly dirty: boolean;
+  readonly title: string;
+  readonly message: string;
+  readonly keep: string;
+  readonly discard: string;
+}
+
 export interface Platform {
   readonly kind: PlatformKind;
   readonly apiUrl: string;
@@ -30,4 +39,9 @@ export interface Platform {
   readonly updater: Updater;
   appVersion(): Promise<string>;
   openExternal(url: string): Promise<void>;
+  /**
+   * Desktop only: the host asks before its window closes while the page reports unsaved changes. The web flavour
+   * has no such member; the browser's leave-page warning covers closing there.
+   */
+  setUnsavedChanges?(report: UnsavedChangesReport): Promise<void>;
 }
