@@ -11,6 +11,7 @@
 #include "lib/big_stack_thread.h"
 #include "lib/main_window.h"
 #include "lib/navigation_guard.h"
+#include "lib/page_channel_post.h"
 #include "lib/run.h"
 #include "lib/service_registration.h"
 #include "lib/startup_context.h"
@@ -65,7 +66,9 @@ int Application::on_command_line(GApplication*, GApplicationCommandLine* command
 
 int Application::start(bool automation) {
   register_services(dispatcher_, g_application_get_dbus_connection(G_APPLICATION(application_.get())), argv_,
-                    unsaved_);
+                    unsaved_, [this](std::int64_t channel, std::int64_t index, const Json& message) {
+                      post_to_page_channel(view_, channel, index, message);
+                    });
   bridge_ = std::make_unique<PageBridge>(dispatcher_, page_scripts());
 
   std::optional<StartupContext> context;

@@ -21,16 +21,31 @@
 #if CORVANE_HAS_SECURE_STORE
 #include "secure_store/secure_store_commands.h"
 #endif
+#if CORVANE_HAS_UPDATER
+#include "config/updater_config.h"
+#include "services/updater/updater_commands.h"
+#endif
 
 namespace corvane {
 
 void register_services(CommandRegistry& registry, GDBusConnection* bus, const std::vector<std::string>& argv,
-                       std::shared_ptr<UnsavedChanges> unsaved) {
+                       std::shared_ptr<UnsavedChanges> unsaved, PostToChannel post_to_channel) {
 #if CORVANE_HAS_HTTP_BRIDGE
   register_http_bridge(registry, http_bridge_allow_list(build_settings()));
 #endif
 #if CORVANE_HAS_OPENER
   register_opener(registry, opener_allow_list(build_settings()));
+#endif
+#if CORVANE_HAS_UPDATER
+  const UpdaterConfig updater = updater_config();
+  register_updater(registry,
+                   std::make_shared<Updater>(
+                       UpdaterSettings{updater.endpoint, updater.public_key, kVersion, running_platform(),
+                                       updater.extra_ca_file},
+                       Installer(running_install_target(), run_program)),
+                   std::move(post_to_channel));
+#else
+  (void)post_to_channel;
 #endif
   register_process(registry, ProcessControl(system_restart_steps(bus, kApplicationId, argv)));
   register_version(registry);
