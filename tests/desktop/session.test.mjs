@@ -1,11 +1,12 @@
 // A session in the real host window against the local clinic service: signing in through the sign-in screen, the
 // refresh token surviving a restart of the host in the kernel keyring, a service that cannot be reached at start-up,
-// and signing out for good.
+// and signing out for good from the account menu.
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { app, restartApp } from './lib/app.mjs';
 import { persistentSecrets } from './lib/keyring.mjs';
 import { Screen } from './lib/screen.mjs';
+import { SHELL_TEXTS } from '../e2e/lib/demoClinic.mjs';
 import { ClinicService } from './lib/service.mjs';
 
 const KEY = 'refresh_token';
@@ -37,11 +38,11 @@ describe('session in the host window', () => {
   };
   const stored = () => screen.host.call('secure_store_get', { key: KEY });
 
-  async function onStartScreen() {
+  async function onHomeScreen() {
     await screen.waitFor('text', 'This device');
     await screen.waitFor('text', 'Desktop app');
     assert.equal(await screen.path(), '/');
-    assert.equal(await screen.find('field', 'Password'), null, 'the start screen asks for a password');
+    assert.equal(await screen.find('field', 'Password'), null, 'the home screen asks for a password');
   }
 
   before(async () => {
@@ -55,7 +56,7 @@ describe('session in the host window', () => {
     await screen?.host.invoke('secure_store_delete', { key: KEY }).catch(() => undefined);
   });
 
-  step('signs in as the owner on the sign-in screen and lands on the start screen', async () => {
+  step('signs in as the owner on the sign-in screen and lands on the home screen', async () => {
     await restart();
     await screen.waitFor('field', 'Password');
     assert.equal(await screen.path(), '/sign-in');
@@ -63,7 +64,7 @@ describe('session in the host window', () => {
     await screen.fill('Username or email', 'owner');
     await screen.fill('Password', PASSWORD);
     await screen.press('Sign in');
-    await onStartScreen();
+    await onHomeScreen();
 
     storedToken = await stored();
     assert.equal(typeof storedToken, 'string', 'no refresh token in the credential store');
@@ -73,7 +74,7 @@ describe('session in the host window', () => {
 
   step('a restarted host resumes from the stored refresh token without a password', async () => {
     await restart();
-    await onStartScreen();
+    await onHomeScreen();
     // Resuming spends the stored token: the service rotates it, and the new one replaces it in the store.
     const rotated = await stored();
     assert.equal(typeof rotated, 'string');
@@ -90,12 +91,13 @@ describe('session in the host window', () => {
 
     await service.resume();
     await screen.press('Try again');
-    await onStartScreen();
+    await onHomeScreen();
     storedToken = await stored();
   });
 
-  step('signing out lands on sign-in, removes the keyring entry, and a restart stays on sign-in', async () => {
-    await screen.press('Sign out');
+  step('signing out from the account menu lands on sign-in, removes the keyring entry, and a restart stays on sign-in', async () => {
+    await screen.click('labelled', SHELL_TEXTS.en.accountMenu('Layla Haddad'));
+    await screen.click('menuitem', SHELL_TEXTS.en.signOut);
     await screen.waitFor('text', 'You signed out.');
     assert.equal(await screen.path(), '/sign-in');
     assert.equal(await stored(), null);

@@ -3,16 +3,25 @@
 import { waitFor } from './x11.mjs';
 
 // Runs in the page: the visible element of that kind and name, or null. A text is matched on the innermost element
-// that says exactly it.
+// that says exactly it; a labelled element by its aria-label; a menu item by what it says, check marks left out.
 const FIND = `
   const [kind, name] = arguments;
   const text = (element) => element.textContent.replace(/\\s+/g, ' ').trim();
+  const ownText = (element) => {
+    const copy = element.cloneNode(true);
+    for (const hidden of copy.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
+    return text(copy);
+  };
   const visible = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
   const all = (selector) => Array.from(document.querySelectorAll(selector)).filter(visible);
   if (kind === 'field') {
     return all('label').find((label) => text(label) === name)?.control ?? null;
   }
   if (kind === 'button') return all('button').find((button) => text(button) === name) ?? null;
+  if (kind === 'labelled') return all('[aria-label]').find((element) => element.getAttribute('aria-label') === name) ?? null;
+  if (kind === 'menuitem') {
+    return all('[role="menuitem"], [role="menuitemradio"]').find((item) => ownText(item) === name) ?? null;
+  }
   if (kind === 'heading') return all('h1, h2, h3, h4, h5, h6, [role="heading"]').find((heading) => text(heading) === name) ?? null;
   return all('body *').find((element) => text(element) === name && !Array.from(element.children).some((child) => text(child) === name)) ?? null;
 `;
@@ -45,6 +54,15 @@ export class Screen {
   }
 
   async press(name) {
-    await this.host.session.click(await this.waitFor('button', name));
+    await this.click('button', name);
+  }
+
+  async click(kind, name) {
+    await this.host.session.click(await this.waitFor(kind, name));
+  }
+
+  // What the page says there, or null when nothing matches the selector.
+  textOf(selector) {
+    return this.host.run('return document.querySelector(arguments[0])?.textContent ?? null', [selector]);
   }
 }
