@@ -108,6 +108,20 @@ describe('language and theme', () => {
     assert.deepEqual(faults, []);
   });
 
+  test('the sign-in screen’s switches work from the keyboard', async () => {
+    await page.goto(`${service.url}/sign-in`);
+    await page.getByRole('radio', { name: 'English' }).focus({ timeout: 15_000 });
+    await page.keyboard.press('ArrowRight');
+    await page.getByRole('heading', { name: ARABIC_SIGN_IN }).waitFor({ state: 'visible' });
+    assert.equal((await rootAttributes()).dir, 'rtl');
+
+    await page.getByRole('radio', { name: 'حسب النظام' }).focus();
+    // In a right-to-left page the arrow pointing to the start goes back to the previous choice.
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => document.documentElement.getAttribute('data-theme') === 'dark');
+    assert.equal(await page.getByRole('radio', { name: 'داكن' }).isChecked(), true);
+  });
+
   test('the account menu’s choices work from the keyboard', async () => {
     await openHomeScreen();
     const focusedItem = () => page.evaluate(() => document.activeElement?.textContent?.trim());

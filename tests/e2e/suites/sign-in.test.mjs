@@ -35,11 +35,11 @@ describe('sign-in', () => {
     await submitSignIn(page, { identifier, password });
   }
 
-  const startScreen = () => page.getByText('This device', { exact: true }).waitFor({ state: 'visible', timeout: 15_000 });
+  const homeScreen = () => page.getByText('This device', { exact: true }).waitFor({ state: 'visible', timeout: 15_000 });
 
-  test('the owner signs in and lands on the start screen; the clinic login is offered next time', async () => {
+  test('the owner signs in and lands on the home screen; the clinic login is offered next time', async () => {
     await enterCredentials('owner');
-    await startScreen();
+    await homeScreen();
     assert.equal(new URL(page.url()).pathname, '/');
     assert.equal(await page.evaluate(() => localStorage.getItem('corvane.lastCompanyLogin')), 'demo');
   });
@@ -58,7 +58,7 @@ describe('sign-in', () => {
     await page.getByRole('button', { name: 'Use a backup code' }).click();
     await page.getByLabel('Backup code').fill(` ${BACKUP_CODE} `);
     await page.getByRole('button', { name: 'Verify' }).click();
-    await startScreen();
+    await homeScreen();
   });
 
   test('the dentist types the authenticator code in Arabic-Indic digits and is let in', async () => {
@@ -66,7 +66,7 @@ describe('sign-in', () => {
     await page.getByRole('heading', { name: 'Two-step verification' }).waitFor({ timeout: 15_000 });
     await page.getByLabel('Code', { exact: true }).fill(toArabicIndic(totpNow()));
     await page.getByRole('button', { name: 'Verify' }).click();
-    await startScreen();
+    await homeScreen();
   });
 
   test('a wrong authenticator code is refused and cleared', async () => {
@@ -90,6 +90,6 @@ describe('sign-in', () => {
 
     await page.getByLabel('Password', { exact: true }).fill('Fresh#Start9');
     await page.getByRole('button', { name: 'Sign in', exact: true }).click();
-    await startScreen();
+    await homeScreen();
   });
 });

@@ -19,13 +19,13 @@ describe('web flavour', () => {
   });
   beforeEach(() => service.reset());
 
-  test('the page opens on sign-in, then the start screen, with no console errors and no policy violations', async () => {
+  test('the page opens on sign-in, then the home screen, with no console errors and no policy violations', async () => {
     const page = await browser.context.newPage();
     const faults = await watchForFaults(page);
     const response = await page.goto(`${service.url}/`);
     assert.equal(response.status(), 200);
 
-    // Nobody is signed in on a fresh page: the signed-in start screen sends to sign in first.
+    // Nobody is signed in on a fresh page: the signed-in home screen sends to sign in first.
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
     await submitSignIn(page);
 
