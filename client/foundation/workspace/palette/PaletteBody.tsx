@@ -90,7 +90,11 @@ export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
   ];
   const firstResult = resultValues[0];
   const best = resultValues[0] ?? matched[0]?.matches[0]?.command.id ?? '';
-  const listed = new Set([...resultValues, ...recentShown.map((patient) => `recent:${patient.id}`), ...matched.flatMap((group) => group.matches.map((match) => match.command.id))]);
+  const listed = new Set([
+    ...resultValues,
+    ...recentShown.map((patient) => `recent:${patient.id}`),
+    ...matched.flatMap((group) => group.matches.map((match) => match.command.id)),
+  ]);
   const value = listed.has(highlighted) ? highlighted : best;
 
   // A new answer with results takes the highlight to its first result.
