@@ -1,4 +1,4 @@
-import { isDialogOpen } from '../keyboard/keyboardContext';
+const DIALOGS = '[role="dialog"], [role="alertdialog"], dialog[open]';
 
 /**
  * Where the focus goes when the palette (or a dialog it opened) closes: back to the element that had it when the
@@ -6,10 +6,7 @@ import { isDialogOpen } from '../keyboard/keyboardContext';
  * sits in another dialog stays there.
  */
 export function returnFocus(opener: Element | null, trigger: HTMLElement | null): void {
-  const active = document.activeElement;
-  if (active !== null && active !== document.body && isDialogOpen() && active.closest('[role="dialog"], [role="alertdialog"], dialog[open]')) {
-    return;
-  }
+  if (document.activeElement?.closest(DIALOGS)) return;
   const target = opener instanceof HTMLElement && opener.isConnected && opener !== document.body ? opener : trigger;
   target?.focus();
 }
