@@ -1,7 +1,8 @@
 import { createBridgeFetch } from './bridgeFetch';
 import { hostError, type DesktopBridge } from './desktopBridge';
 import { deviceNameFor } from './deviceName';
-import type { Platform, SecureStore, UpdateOffer, Updater } from './types';
+import { createDesktopUpdater } from './desktopUpdater';
+import type { Platform, SecureStore } from './types';
 import { withTimeout } from './withTimeout';
 
 export interface DesktopPlatformOptions {
@@ -31,19 +32,13 @@ export function createDesktopPlatform(bridge: DesktopBridge, options: DesktopPla
     },
   };
 
-  const updater: Updater = {
-    async check() {
-      return parseUpdateOffer(await invoke('update_check'));
-    },
-  };
-
   return {
     kind: 'desktop',
     apiUrl: options.apiUrl,
     deviceName: deviceNameFor('desktop', options.userAgent),
     fetch: withTimeout(createBridgeFetch(bridge.invoke.bind(bridge))),
     secureStore,
-    updater,
+    updater: createDesktopUpdater(bridge, invoke),
     async appVersion() {
       const version = await invoke('version');
       if (typeof version !== 'string') throw new Error('The host answered the version request without a version');
@@ -56,14 +51,4 @@ export function createDesktopPlatform(bridge: DesktopBridge, options: DesktopPla
       await invoke('set_unsaved_changes', { ...report });
     },
   };
-}
-
-/** The host's update answer: null for no update, else an offer with its version and notes. */
-export function parseUpdateOffer(value: unknown): UpdateOffer | null {
-  if (value === null) return null;
-  if (typeof value === 'object' && typeof (value as { version?: unknown }).version === 'string') {
-    const { version, notes } = value as { version: string; notes?: unknown };
-    return { version, notes: typeof notes === 'string' ? notes : null };
-  }
-  throw new Error('The host answered the update check with a malformed offer');
 }

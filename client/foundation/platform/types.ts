@@ -11,14 +11,27 @@ export interface SecureStore {
   delete(key: string): Promise<void>;
 }
 
+/** How far an update download has come; `totalBytes` is null when the server did not say. */
+export interface UpdateProgress {
+  readonly downloadedBytes: number;
+  readonly totalBytes: number | null;
+}
+
 export interface UpdateOffer {
   readonly version: string;
   readonly notes: string | null;
+  /**
+   * Downloads, verifies and installs the update, then releases the offer (a failed release is ignored). The
+   * program runs the old version until it restarts.
+   */
+  install(onProgress: (progress: UpdateProgress) => void): Promise<void>;
 }
 
 export interface Updater {
   /** Null when there is no newer version. */
   check(): Promise<UpdateOffer | null>;
+  /** Desktop only: starts the program again, on the installed version. Does not resolve when it works. */
+  restart?(): Promise<void>;
 }
 
 /** What the page tells the desktop host about unsaved changes, with the question to ask in the user's language. */

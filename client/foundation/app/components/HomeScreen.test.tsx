@@ -45,7 +45,7 @@ describe('home screen', () => {
 
   it('shows the desktop app and an offered update', async () => {
     renderHome(
-      platformDouble({ kind: 'desktop', appVersion: async () => '0.1.1', updater: { check: async () => ({ version: '0.2.0', notes: null }) } }),
+      platformDouble({ kind: 'desktop', appVersion: async () => '0.1.1', updater: { check: async () => ({ version: '0.2.0', notes: null, install: async () => undefined }) } }),
     );
     expect(screen.getByText('Desktop app')).toBeTruthy();
     expect(await screen.findByText('Update \u20680.2.0\u2069 available')).toBeTruthy();

@@ -4,9 +4,10 @@ import { sharedUpdateCheck } from './updateCheck';
 
 describe('shared update check', () => {
   it('asks the updater once and gives every caller the same answer', async () => {
-    const updater: Updater = { check: vi.fn(async () => ({ version: '0.2.0', notes: null })) };
+    const offer = { version: '0.2.0', notes: null, install: async () => undefined };
+    const updater: Updater = { check: vi.fn(async () => offer) };
     const [first, second] = await Promise.all([sharedUpdateCheck(updater), sharedUpdateCheck(updater)]);
-    expect(first).toEqual({ status: 'available', offer: { version: '0.2.0', notes: null } });
+    expect(first).toEqual({ status: 'available', offer });
     expect(second).toBe(first);
     expect(updater.check).toHaveBeenCalledTimes(1);
   });
@@ -17,7 +18,7 @@ describe('shared update check', () => {
 
   it('logs a failed check and reports it as failed', async () => {
     const log = vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    const refusal = new Error('command update_check is not allowed');
+    const refusal = new Error('command check is not allowed');
     expect(await sharedUpdateCheck({ check: () => Promise.reject(refusal) })).toEqual({ status: 'failed' });
     expect(log).toHaveBeenCalledWith('Checking for updates failed', refusal);
   });
