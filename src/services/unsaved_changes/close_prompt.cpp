@@ -50,8 +50,8 @@ class CloseQuestion {
 
   void ask() {
     const DiscardPrompt& prompt = state_->prompt();
-    dialog_ = gtk_message_dialog_new(window_, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                                     GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", prompt.title.c_str());
+    const auto flags = static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT);
+    dialog_ = gtk_message_dialog_new(window_, flags, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", prompt.title.c_str());
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog_), "%s", prompt.message.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog_), prompt.title.c_str());
     GtkWidget* keep = add_button(prompt.keep, GTK_RESPONSE_CANCEL);
@@ -84,7 +84,8 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer state) {
 }  // namespace
 
 void guard_window_close(GtkWindow* window, WebKitWebView* view, std::shared_ptr<UnsavedChanges> state) {
-  connect_owned(view, "load-changed", G_CALLBACK(on_load_changed), std::make_unique<std::shared_ptr<UnsavedChanges>>(state));
+  connect_owned(view, "load-changed", G_CALLBACK(on_load_changed),
+                std::make_unique<std::shared_ptr<UnsavedChanges>>(state));
   connect_owned(window, "delete-event", G_CALLBACK(CloseQuestion::on_delete),
                 std::make_unique<CloseQuestion>(window, std::move(state)));
 }

@@ -117,7 +117,8 @@ TEST_P(SetUnsavedChangesTest, ChecksItsArgumentsBeforeTheStateChanges) {
   CommandDispatcher dispatcher;
   register_unsaved_changes(dispatcher, state);
   std::optional<CommandResult> answer;
-  dispatcher.dispatch(PageMessage{"set_unsaved_changes", GetParam().args}, [&](CommandResult result) { answer = result; });
+  dispatcher.dispatch(PageMessage{"set_unsaved_changes", GetParam().args},
+                      [&](CommandResult result) { answer = result; });
 
   ASSERT_TRUE(answer.has_value());
   if (GetParam().rejection) {
@@ -152,7 +153,7 @@ TEST(SetUnsavedChanges, TheReportDecidesTheNextCloseAndCarriesTheTexts) {
   auto state = std::make_shared<UnsavedChanges>();
   CommandDispatcher dispatcher;
   register_unsaved_changes(dispatcher, state);
-  const DiscardPrompt arabic{"تجاهل التغييرات؟", "لم تُحفظ تغييراتك.", "متابعة التحرير", "تجاهل التغييرات"};
+  const DiscardPrompt arabic{"تجاهل التغييرات؟", "لم تُحفظ تغييراتك.", "متابعة التعديل", "تجاهل التغييرات"};
   Json args{{"dirty", true}, {"title", arabic.title}, {"message", arabic.message}, {"keep", arabic.keep},
             {"discard", arabic.discard}};
   dispatcher.dispatch(PageMessage{"set_unsaved_changes", args}, [](CommandResult) {});
