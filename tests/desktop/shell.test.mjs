@@ -87,7 +87,7 @@ describe('the shell in the host window', () => {
       const branch = role.branches > 0 ? 'Karrada' : null;
       assert.equal(await screen.textOf('.account-button__detail'), accountDetail(role.group, branch));
       if (branch === null) await screen.waitFor('text', text.noBranch);
-      else await screen.waitFor('labelled', text.branch(branch));
+      else await screen.waitFor(role.branches === 1 ? 'text' : 'labelled', text.branch(branch));
 
       await screen.click('labelled', text.accountMenu(role.name));
       await screen.waitFor('menuitem', text.signOut);

@@ -52,9 +52,9 @@ export const SHELL_TEXTS = {
     notFound: 'الصفحة غير موجودة',
     noAccess: 'لا تملك صلاحية',
     noAccessBody: (module) => `ليست لديك صلاحية الوصول إلى ${isolate(module)}. اطلب ذلك من مسؤول العيادة.`,
-    comingSoon: 'هذا الجزء من كورفان غير متاح بعد.',
+    comingSoon: 'هذا الجزء من كورفين غير متاح بعد.',
     skipLink: 'انتقل إلى المحتوى الرئيسي',
-    appName: 'كورفان',
+    appName: 'كورفين',
   },
 };
 

@@ -141,7 +141,7 @@ describe('application shell', () => {
         if (entry.branches > 1) {
           await page.getByRole('button', { name: text.branch('Karrada'), exact: true }).waitFor();
         } else if (entry.branches === 1) {
-          await page.getByLabel(text.branch('Karrada'), { exact: true }).waitFor();
+          await page.getByText(text.branch('Karrada'), { exact: true }).waitFor();
           assert.equal(await page.getByRole('button', { name: text.branch('Karrada') }).count(), 0);
         } else {
           await page.getByText(text.noBranch, { exact: true }).waitFor();
@@ -194,7 +194,7 @@ describe('application shell', () => {
     assert.equal(await page.locator('header h1 + p').textContent(), today.replace(/[\u00a0\u202f]/g, ' '));
 
     await chooseInAccountMenu(page, 'Layla Haddad', 'العربية');
-    await page.waitForFunction(() => document.querySelector('header h1')?.textContent === 'كورفان');
+    await page.waitForFunction(() => document.querySelector('header h1')?.textContent === 'كورفين');
     // Arabic dates keep Latin digits: the clinic's day of the month and year as they are.
     const parts = Object.fromEntries(
       new Intl.DateTimeFormat('en', { day: 'numeric', year: 'numeric', timeZone: CLINIC_ZONE })
@@ -233,7 +233,7 @@ describe('application shell', () => {
     await page.goto(`${service.url}/sign-in`);
     await page.evaluate((key) => localStorage.setItem(key, 'branch-mansour'), branchKey('user-reception'));
     await signIn('reception');
-    await page.getByLabel('Branch: Karrada', { exact: true }).waitFor();
+    await page.getByText('Branch: Karrada', { exact: true }).waitFor();
     assert.equal(await accountButton(page, 'Omar Saleh').locator('.account-button__detail').textContent(), accountDetail('Reception', 'Karrada'));
   });
 

@@ -22,7 +22,8 @@ export function BranchSwitcher() {
 
   if (me.branches.length === 1) {
     return (
-      <p className="branch-switcher" aria-label={`${t('shell.branch.label')}: ${branch.name}`}>
+      <p className="branch-switcher">
+        <span className="visually-hidden">{`${t('shell.branch.label')}: `}</span>
         {branch.name}
       </p>
     );

@@ -95,7 +95,7 @@ describe('branch switcher', () => {
 
   it('names the only branch without a menu', async () => {
     renderAppAt('/', 'en', { me: fakeMe({ branches: [{ id: 'b1', name: 'Karrada' }] }) });
-    expect(await screen.findByLabelText('Branch: Karrada')).toBeTruthy();
+    expect(await screen.findByText((_, element) => element?.tagName === 'P' && element.textContent === 'Branch: Karrada')).toBeTruthy();
     expect(screen.queryByRole('button', { name: /Branch/ })).toBeNull();
   });
 
