@@ -1,9 +1,9 @@
 #pragma once
 // Hands channel messages to the page shown in a web view, through the bridge's `__deliver`.
 
-#include <cstdint>
-
 #include <webkit2/webkit2.h>
+
+#include <cstdint>
 
 #include "lib/command.h"
 

@@ -1,15 +1,14 @@
 #include "services/updater/installer.h"
 
 #include <fcntl.h>
+#include <gio/gio.h>
+#include <glib/gstdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
-
-#include <gio/gio.h>
-#include <glib/gstdio.h>
 
 #include "lib/gobject_ptr.h"
 
@@ -96,7 +95,7 @@ InstallTarget running_install_target() {
 }
 
 std::optional<std::string> replace_image(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  struct stat current{};
+  struct stat current {};
   if (::stat(path.c_str(), &current) != 0) return system_error("could not find the application image", errno);
   if (!S_ISREG(current.st_mode)) return std::string("the application image is not a regular file");
 
@@ -109,7 +108,8 @@ std::optional<std::string> replace_image(const std::string& path, const std::vec
   if (auto failure = write_all(fd.get(), bytes)) return failure;
   if (::fchmod(fd.get(), current.st_mode & 07777) != 0) return system_error("could not keep the image's mode", errno);
   if (fd.close() != 0) return system_error("could not write the update", errno);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) return system_error("could not replace the application image", errno);
+  if (::rename(temporary.c_str(), path.c_str()) != 0)
+    return system_error("could not replace the application image", errno);
   written.keep();
   return std::nullopt;
 }

@@ -1,9 +1,8 @@
 #include "services/updater/installer.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "services/updater/test_keys_test_util.h"
 
@@ -23,7 +22,7 @@ std::vector<std::string> entries(const std::string& folder) {
 }
 
 mode_t mode_of(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   stat(path.c_str(), &info);
   return info.st_mode & 07777;
 }

@@ -52,14 +52,16 @@ bool is_https_address(std::string_view address) {
 
 std::variant<UpdateRelease, ManifestError> parse_manifest(std::string_view text, const std::string& platform) {
   Json manifest = Json::parse(text, nullptr, false);
-  if (manifest.is_discarded() || !manifest.is_object()) return ManifestError{"the update manifest is not a JSON object"};
+  if (manifest.is_discarded() || !manifest.is_object())
+    return ManifestError{"the update manifest is not a JSON object"};
 
   UpdateRelease release;
   const auto version = manifest.find("version");
   if (version == manifest.end() || !version->is_string()) return ManifestError{"the update manifest has no `version`"};
   release.version = version->get<std::string>();
   const auto parsed = parse_semantic_version(release.version);
-  if (!parsed) return ManifestError{"the update manifest's version \"" + release.version + "\" is not a semantic version"};
+  if (!parsed)
+    return ManifestError{"the update manifest's version \"" + release.version + "\" is not a semantic version"};
   release.parsed_version = *parsed;
 
   std::string problem;

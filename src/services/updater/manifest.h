@@ -2,12 +2,11 @@
 // The update manifest served at the updater endpoint: the release's version, notes and date, and the archive to
 // download with its detached signature, either for each platform or one for all.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "services/updater/semantic_version.h"
 

@@ -26,7 +26,8 @@ TEST(Manifest, ReadsBothForms) {
   };
   for (const Case& c : cases) {
     const auto parsed = parse_manifest(c.text, kPlatform);
-    ASSERT_TRUE(std::holds_alternative<UpdateRelease>(parsed)) << c.name << ": " << std::get<ManifestError>(parsed).message;
+    ASSERT_TRUE(std::holds_alternative<UpdateRelease>(parsed))
+        << c.name << ": " << std::get<ManifestError>(parsed).message;
     const auto& release = std::get<UpdateRelease>(parsed);
     EXPECT_EQ(release.version, "0.2.0") << c.name;
     EXPECT_EQ(release.notes, "Faster") << c.name;
@@ -38,8 +39,8 @@ TEST(Manifest, ReadsBothForms) {
 }
 
 TEST(Manifest, NotesAndDateAreOptional) {
-  const auto parsed = parse_manifest(R"({"version":"1.0.0","notes":null,"url":"https://u.example/a","signature":"s"})",
-                                     kPlatform);
+  const auto parsed =
+      parse_manifest(R"({"version":"1.0.0","notes":null,"url":"https://u.example/a","signature":"s"})", kPlatform);
   ASSERT_TRUE(std::holds_alternative<UpdateRelease>(parsed));
   EXPECT_FALSE(std::get<UpdateRelease>(parsed).notes);
   EXPECT_FALSE(std::get<UpdateRelease>(parsed).date);
@@ -57,7 +58,8 @@ TEST(Manifest, RefusesBrokenManifests) {
       {R"({"version":"v0.2.0","url":"https://u.example/a","signature":"s"})", "not a semantic version"},
       {R"({"version":"0.2.0","notes":5,"url":"https://u.example/a","signature":"s"})", "`notes` must be text"},
       {R"({"version":"0.2.0","pub_date":"yesterday","url":"https://u.example/a","signature":"s"})", "RFC 3339"},
-      {R"({"version":"0.2.0","pub_date":"2026-12-01T10:00:00","url":"https://u.example/a","signature":"s"})", "RFC 3339"},
+      {R"({"version":"0.2.0","pub_date":"2026-12-01T10:00:00","url":"https://u.example/a","signature":"s"})",
+       "RFC 3339"},
       {R"({"version":"0.2.0","platforms":{"windows-x86_64":{"url":"https://u.example/a","signature":"s"}}})",
        "no entry for linux-x86_64"},
       {R"({"version":"0.2.0","platforms":[]})", "`platforms` must be an object"},

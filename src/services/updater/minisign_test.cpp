@@ -64,8 +64,8 @@ TEST(Minisign, ReadsTheKeySettingAndRefusesOthers) {
   EXPECT_EQ(keys.public_key().size(), 152u);
   EXPECT_TRUE(std::holds_alternative<MinisignKey>(parse_minisign_key(keys.public_key())));
   EXPECT_TRUE(std::holds_alternative<MinisignKey>(parse_minisign_key(read_text(folder / "release.pub"))));
-  for (const std::string& bad : {std::string(), std::string("not base64!"), base64("untrusted comment: x\nAAAA\n"),
-                                  base64("no comment line")}) {
+  for (const std::string& bad :
+       {std::string(), std::string("not base64!"), base64("untrusted comment: x\nAAAA\n"), base64("no comment line")}) {
     EXPECT_TRUE(std::holds_alternative<MinisignError>(parse_minisign_key(bad))) << bad;
   }
 }

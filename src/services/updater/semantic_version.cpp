@@ -48,7 +48,8 @@ std::strong_ordering compare_identifiers(const std::string& a, const std::string
 }  // namespace
 
 std::strong_ordering SemanticVersion::operator<=>(const SemanticVersion& other) const {
-  if (const auto order = std::tie(major, minor, patch) <=> std::tie(other.major, other.minor, other.patch); order != 0) {
+  if (const auto order = std::tie(major, minor, patch) <=> std::tie(other.major, other.minor, other.patch);
+      order != 0) {
     return order;
   }
   if (pre_release.empty() != other.pre_release.empty()) {

@@ -7,10 +7,21 @@ namespace {
 
 TEST(SemanticVersion, OrdersByPrecedence) {
   // Each version is lower than the next one; build metadata makes no difference.
-  const char* ascending[] = {"0.1.0",         "0.1.1-alpha",    "0.1.1-alpha.1",  "0.1.1-alpha.beta",
-                             "0.1.1-beta",    "0.1.1-beta.2",   "0.1.1-beta.11",  "0.1.1-rc.1",
-                             "0.1.1",         "0.1.2",          "0.2.0",          "0.10.0",
-                             "1.0.0",         "10.0.0",         "18446744073709551615.0.0"};
+  const char* ascending[] = {"0.1.0",
+                             "0.1.1-alpha",
+                             "0.1.1-alpha.1",
+                             "0.1.1-alpha.beta",
+                             "0.1.1-beta",
+                             "0.1.1-beta.2",
+                             "0.1.1-beta.11",
+                             "0.1.1-rc.1",
+                             "0.1.1",
+                             "0.1.2",
+                             "0.2.0",
+                             "0.10.0",
+                             "1.0.0",
+                             "10.0.0",
+                             "18446744073709551615.0.0"};
   for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
     const auto lower = parse_semantic_version(ascending[i]), higher = parse_semantic_version(ascending[i + 1]);
     ASSERT_TRUE(lower && higher) << ascending[i] << " / " << ascending[i + 1];
@@ -22,9 +33,9 @@ TEST(SemanticVersion, OrdersByPrecedence) {
 }
 
 TEST(SemanticVersion, RefusesWhatIsNotOne) {
-  for (const char* text : {"", "1", "1.2", "1.2.3.4", "v1.2.3", " 1.2.3", "1.2.3 ", "01.2.3", "1.02.3", "1.2.03",
-                           "1.2.3-", "1.2.3-01", "1.2.3-a..b", "1.2.3+", "1.2.3+a..b", "1.2.3-a_b", "-1.2.3",
-                           "1.2.x", "18446744073709551616.0.0"}) {
+  for (const char* text :
+       {"", "1", "1.2", "1.2.3.4", "v1.2.3", " 1.2.3", "1.2.3 ", "01.2.3", "1.02.3", "1.2.03", "1.2.3-", "1.2.3-01",
+        "1.2.3-a..b", "1.2.3+", "1.2.3+a..b", "1.2.3-a_b", "-1.2.3", "1.2.x", "18446744073709551616.0.0"}) {
     EXPECT_FALSE(parse_semantic_version(text)) << '"' << text << '"';
   }
 }

@@ -24,8 +24,9 @@ inline std::string run_tool(const std::vector<std::string>& argv) {
   gchar* err = nullptr;
   gint status = 0;
   GError* error = nullptr;
-  const bool ran = g_spawn_sync(nullptr, arguments.data(), nullptr, static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDIN_FROM_DEV_NULL), nullptr, nullptr,
-                                &out, &err, &status, &error);
+  const bool ran = g_spawn_sync(nullptr, arguments.data(), nullptr,
+                                static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDIN_FROM_DEV_NULL), nullptr,
+                                nullptr, &out, &err, &status, &error);
   const GCharPtr output(out), errors(err);
   const GErrorPtr failure(error);
   if (!ran || !g_spawn_check_wait_status(status, nullptr)) {
@@ -57,8 +58,8 @@ class TempFolder {
 
 class MinisignKeys {
  public:
-  explicit MinisignKeys(const TempFolder& folder, const std::string& name) : public_(folder / (name + ".pub")),
-                                                                            secret_(folder / (name + ".key")) {
+  explicit MinisignKeys(const TempFolder& folder, const std::string& name)
+      : public_(folder / (name + ".pub")), secret_(folder / (name + ".key")) {
     run_tool({CORVANE_MINISIGN, "-G", "-W", "-p", public_, "-s", secret_});
   }
 

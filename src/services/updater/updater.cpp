@@ -29,7 +29,8 @@ std::optional<UpdaterError> unexpected_answer(SoupMessage* message, std::initial
     if (status == ok) return std::nullopt;
   }
   const char* reason = soup_message_get_reason_phrase(message);
-  return UpdaterError{"the update server answered " + std::to_string(status) + (reason && *reason ? std::string(" ") + reason : "")};
+  return UpdaterError{"the update server answered " + std::to_string(status) +
+                      (reason && *reason ? std::string(" ") + reason : "")};
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ Updater::Updater(UpdaterSettings settings, Installer installer)
     GTlsDatabasePtr database(g_tls_file_database_new(settings_.extra_ca_file.c_str(), &raw_error));
     if (database) soup_session_set_tls_database(session_.get(), database.get());
     // Without the file nothing is trusted: the system's authorities are not what a test build talks to.
-    else soup_session_set_tls_database(session_.get(), nullptr);
+    else
+      soup_session_set_tls_database(session_.get(), nullptr);
     if (raw_error) g_error_free(raw_error);
   }
 }
@@ -103,7 +105,7 @@ void Updater::check(Callback<std::optional<UpdateOffer>> done) {
         if (current && !(release.parsed_version > *current)) return call->done(std::nullopt);
 
         const std::uint64_t rid = updater.next_rid_++;
-        UpdateOffer offer{rid, updater.settings_.current_version, release.version, release.date, release.notes,
+        UpdateOffer offer{rid,        updater.settings_.current_version, release.version, release.date, release.notes,
                           release.raw};
         updater.updates_.emplace(rid, Pending{std::move(release), std::nullopt});
         call->done(std::move(offer));
@@ -126,8 +128,8 @@ void Updater::download(std::uint64_t rid, OnEvent on_event, Callback<Done> done)
   if (!message) return done(UpdaterError{"the update address is not valid: " + url});
 
   busy_ = true;
-  auto* transfer = new Transfer{this, retain(cancellable_.get()), rid, std::move(on_event), std::move(done),
-                                std::move(message), nullptr, {}};
+  auto* transfer = new Transfer{
+      this, retain(cancellable_.get()), rid, std::move(on_event), std::move(done), std::move(message), nullptr, {}};
   soup_session_send_async(
       session_.get(), transfer->message.get(), G_PRIORITY_DEFAULT, cancellable_.get(),
       [](GObject* source, GAsyncResult* result, gpointer data) {

@@ -3,17 +3,17 @@
 // verifies its minisign signature against the configured public key and only then installs it. Each offered
 // update has a numeric handle until it is closed. Everything runs on the main loop.
 
+#include <libsoup/soup.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <libsoup/soup.h>
-#include <nlohmann/json.hpp>
 
 #include "lib/gobject_ptr.h"
 #include "services/updater/installer.h"
@@ -29,7 +29,7 @@ struct UpdaterSettings {
   std::string public_key;       // the minisign public key file, base64
   std::string current_version;  // this program's version
   std::string platform = running_platform();
-  std::string extra_ca_file;    // test builds only: a certificate authority trusted by this updater's session
+  std::string extra_ca_file;  // test builds only: a certificate authority trusted by this updater's session
 };
 
 struct UpdateOffer {

@@ -41,7 +41,8 @@ Command channel_command(const char* name, const std::shared_ptr<Updater>& update
         const auto rid = whole_number(args.at("rid"));
         const auto channel = whole_number(args.at("channel"));
         if (!rid) return reply(CommandResult::failure("command " + name + ": argument `rid` must be a handle"));
-        if (!channel) return reply(CommandResult::failure("command " + name + ": argument `channel` must be a channel id"));
+        if (!channel)
+          return reply(CommandResult::failure("command " + name + ": argument `channel` must be a channel id"));
         auto writer = std::make_shared<ChannelWriter>(post, static_cast<std::int64_t>(*channel));
         ((*updater).*start)(
             *rid, [writer](const DownloadEvent& event) { writer->send(download_event_message(event)); },
@@ -89,7 +90,8 @@ void register_updater(CommandRegistry& registry, std::shared_ptr<Updater> update
   registry.add(channel_command("download_and_install", updater, post, &Updater::download_and_install));
   registry.add(Command{"install", {{"rid", ArgType::Number}}, [updater](const Json& args, Reply reply) {
                          const auto rid = whole_number(args.at("rid"));
-                         if (!rid) return reply(CommandResult::failure("command install: argument `rid` must be a handle"));
+                         if (!rid)
+                           return reply(CommandResult::failure("command install: argument `rid` must be a handle"));
                          updater->install(*rid, [reply](UpdaterResult<Done> result) {
                            reply(std::holds_alternative<Done>(result) ? CommandResult::success() : failure_of(result));
                          });

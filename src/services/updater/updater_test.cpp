@@ -20,10 +20,11 @@ class HttpsServer {
         certificates.certificate_file.c_str(), certificates.key_file.c_str(), &raw_error));
     const GErrorPtr error(raw_error);
     if (!certificate) throw std::runtime_error(error->message);
-    server_.reset(static_cast<SoupServer*>(g_object_new(SOUP_TYPE_SERVER, "tls-certificate", certificate.get(), nullptr)));
-    soup_server_listen_local(server_.get(), 0, static_cast<SoupServerListenOptions>(SOUP_SERVER_LISTEN_IPV4_ONLY |
-                                                                                    SOUP_SERVER_LISTEN_HTTPS),
-                             nullptr);
+    server_.reset(
+        static_cast<SoupServer*>(g_object_new(SOUP_TYPE_SERVER, "tls-certificate", certificate.get(), nullptr)));
+    soup_server_listen_local(
+        server_.get(), 0, static_cast<SoupServerListenOptions>(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS),
+        nullptr);
     GSList* uris = soup_server_get_uris(server_.get());
     port_ = g_uri_get_port(static_cast<GUri*>(uris->data));
     g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
@@ -70,7 +71,8 @@ void spin_until(Predicate done) {
 
 class UpdaterTest : public ::testing::Test {
  protected:
-  UpdaterTest() : certificates_(folder_), keys_(folder_, "release"), other_keys_(folder_, "other"), server_(certificates_) {
+  UpdaterTest()
+      : certificates_(folder_), keys_(folder_, "release"), other_keys_(folder_, "other"), server_(certificates_) {
     write_file(folder_ / "Corvane.AppImage", "running image");
     chmod((folder_ / "Corvane.AppImage").c_str(), 0755);
   }
@@ -90,7 +92,8 @@ class UpdaterTest : public ::testing::Test {
         {"notes", "Faster lists"},
         {"pub_date", "2026-12-01T10:00:00Z"},
         {"platforms",
-         {{"linux-x86_64", {{"url", server_.url("/files/Corvane.AppImage")}, {"signature", signer.sign(folder_ / "archive")}}}}}};
+         {{"linux-x86_64",
+           {{"url", server_.url("/files/Corvane.AppImage")}, {"signature", signer.sign(folder_ / "archive")}}}}}};
     server_.serve("/desktop/latest.json", 200, manifest.dump());
     server_.serve("/files/Corvane.AppImage", 200, archive, chunked);
   }
@@ -124,9 +127,12 @@ class UpdaterTest : public ::testing::Test {
 };
 
 TEST_F(UpdaterTest, OffersOnlyAStrictlyGreaterVersion) {
-  for (const auto& [version, offered] : std::vector<std::pair<std::string, bool>>{
-           {"0.2.0", true}, {"0.1.2-rc.1", true}, {"0.1.1", false}, {"0.1.1+rebuild", false}, {"0.1.1-rc.9", false},
-           {"0.1.0", false}}) {
+  for (const auto& [version, offered] : std::vector<std::pair<std::string, bool>>{{"0.2.0", true},
+                                                                                  {"0.1.2-rc.1", true},
+                                                                                  {"0.1.1", false},
+                                                                                  {"0.1.1+rebuild", false},
+                                                                                  {"0.1.1-rc.9", false},
+                                                                                  {"0.1.0", false}}) {
     publish(version, "image " + version, keys_, "image " + version);
     auto subject = updater();
     const auto result = check(*subject);
