@@ -250,5 +250,48 @@ TEST_F(UpdaterTest, HandlesAreReleasedByClose) {
   EXPECT_EQ(image(), "running image");
 }
 
+TEST_F(UpdaterTest, InstallsOnlyWhatDownloadVerified) {
+  publish("0.2.0", "new image", keys_, "new image");
+  auto subject = updater();
+  const auto offer = std::get<std::optional<UpdateOffer>>(check(*subject));
+  ASSERT_TRUE(offer);
+  const auto run = [&](auto start) {
+    std::optional<UpdaterResult<Done>> result;
+    start([&](UpdaterResult<Done> answer) { result = answer; });
+    spin_until([&] { return result.has_value(); });
+    return *result;
+  };
+
+  const auto early = run([&](auto done) { subject->install(offer->rid, done); });
+  ASSERT_TRUE(std::holds_alternative<UpdaterError>(early));
+  EXPECT_EQ(std::get<UpdaterError>(early).message, "the update has not been downloaded and verified");
+
+  const auto downloaded = run([&](auto done) {
+    subject->download(
+        offer->rid, [](const DownloadEvent&) {}, done);
+  });
+  ASSERT_TRUE(std::holds_alternative<Done>(downloaded));
+  EXPECT_EQ(image(), "running image") << "download installed the update";
+  ASSERT_TRUE(std::holds_alternative<Done>(run([&](auto done) { subject->install(offer->rid, done); })));
+  EXPECT_EQ(image(), "new image");
+}
+
+TEST_F(UpdaterTest, RunsOneInstallationAtATime) {
+  publish("0.2.0", "new image", keys_, "new image");
+  auto subject = updater();
+  const auto offer = std::get<std::optional<UpdateOffer>>(check(*subject));
+  ASSERT_TRUE(offer);
+  std::optional<UpdaterResult<Done>> first, second;
+  subject->download_and_install(
+      offer->rid, [](const DownloadEvent&) {}, [&](auto answer) { first = answer; });
+  subject->download_and_install(
+      offer->rid, [](const DownloadEvent&) {}, [&](auto answer) { second = answer; });
+  ASSERT_TRUE(second && std::holds_alternative<UpdaterError>(*second));
+  EXPECT_EQ(std::get<UpdaterError>(*second).message, "an update is already being downloaded or installed");
+  spin_until([&] { return first.has_value(); });
+  EXPECT_TRUE(std::holds_alternative<Done>(*first));
+  EXPECT_EQ(image(), "new image");
+}
+
 }  // namespace
 }  // namespace corvane
