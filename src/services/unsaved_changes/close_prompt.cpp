@@ -1,6 +1,9 @@
 #include "services/unsaved_changes/close_prompt.h"
 
+#include <string>
 #include <utility>
+
+#include "services/unsaved_changes/text_direction.h"
 
 namespace corvane {
 namespace {
@@ -10,6 +13,12 @@ template <typename T>
 void connect_owned(gpointer instance, const char* signal, GCallback callback, std::unique_ptr<T> data) {
   g_signal_connect_data(instance, signal, callback, data.release(),
                         [](gpointer owned, GClosure*) { delete static_cast<T*>(owned); }, GConnectFlags{});
+}
+
+// The question reads in the direction of its texts (Arabic right to left), whatever the process's own locale.
+void set_direction_within(GtkWidget* widget, gpointer direction) {
+  gtk_widget_set_direction(widget, static_cast<GtkTextDirection>(GPOINTER_TO_INT(direction)));
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), set_direction_within, direction);
 }
 
 class CloseQuestion {
@@ -58,6 +67,8 @@ class CloseQuestion {
     GtkWidget* discard = add_button(prompt.discard, GTK_RESPONSE_ACCEPT);
     gtk_style_context_add_class(gtk_widget_get_style_context(discard), "destructive-action");
     gtk_dialog_set_default_response(GTK_DIALOG(dialog_), GTK_RESPONSE_CANCEL);
+    const GtkTextDirection direction = reads_right_to_left(prompt.title) ? GTK_TEXT_DIR_RTL : GTK_TEXT_DIR_LTR;
+    set_direction_within(dialog_, GINT_TO_POINTER(direction));
     g_signal_connect(dialog_, "response", G_CALLBACK(on_response), this);
     gtk_widget_show_all(dialog_);
     gtk_widget_grab_focus(keep);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib/dispatcher.h"
+#include "services/unsaved_changes/text_direction.h"
 #include "services/unsaved_changes/unsaved_changes_commands.h"
 
 namespace corvane {
@@ -168,6 +169,21 @@ TEST(SetUnsavedChanges, TheReportDecidesTheNextCloseAndCarriesTheTexts) {
   args["dirty"] = false;
   dispatcher.dispatch(PageMessage{"set_unsaved_changes", args}, [](CommandResult) {});
   EXPECT_EQ(state->close_requested(), CloseStep::Close);
+}
+
+TEST(QuestionDirection, FollowsTheFirstLetter) {
+  struct Row {
+    std::string text;
+    bool rtl;
+  };
+  for (const Row& row : std::vector<Row>{{"Discard changes?", false},
+                                         {"تجاهل التغييرات؟", true},
+                                         {"¿ 12 تجاهل", true},  // punctuation and digits have no direction
+                                         {"Corvane: تجاهل", false},
+                                         {"", false},
+                                         {"\xff\xfe", false}}) {
+    EXPECT_EQ(reads_right_to_left(row.text), row.rtl) << row.text;
+  }
 }
 
 }  // namespace
