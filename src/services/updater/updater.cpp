@@ -12,8 +12,6 @@ constexpr unsigned kTimeoutSeconds = 60;
 constexpr gsize kChunkBytes = 64 * 1024;
 constexpr std::size_t kLargestUpdate = std::size_t{1} << 30;
 
-using GTlsDatabasePtr = GObjectPtr<GTlsDatabase>;
-
 // Shared by callbacks that outlive a call: once it is cancelled, the updater is gone.
 std::shared_ptr<GCancellable> share(GCancellable* cancellable) {
   return {static_cast<GCancellable*>(g_object_ref(cancellable)), g_object_unref};
@@ -58,13 +56,28 @@ Updater::Updater(UpdaterSettings settings, Installer installer)
       cancellable_(g_cancellable_new()) {
   if (!settings_.extra_ca_file.empty()) {
     GError* raw_error = nullptr;
-    GTlsDatabasePtr database(g_tls_file_database_new(settings_.extra_ca_file.c_str(), &raw_error));
-    if (database) soup_session_set_tls_database(session_.get(), database.get());
-    // Without the file nothing is trusted: the system's authorities are not what a test build talks to.
-    else
-      soup_session_set_tls_database(session_.get(), nullptr);
-    if (raw_error) g_error_free(raw_error);
+    extra_trust_.reset(g_tls_file_database_new(settings_.extra_ca_file.c_str(), &raw_error));
+    const GErrorPtr error(raw_error);  // an unreadable file adds nothing
   }
+}
+
+void Updater::trust_extra_authority(SoupMessage* message) const {
+  if (!extra_trust_) return;
+  g_signal_connect(message, "accept-certificate",
+                   G_CALLBACK(+[](SoupMessage* message, GTlsCertificate* certificate, GTlsCertificateFlags errors,
+                                  gpointer trust) -> gboolean {
+                     if (errors != G_TLS_CERTIFICATE_UNKNOWN_CA) return false;
+                     GUri* uri = soup_message_get_uri(message);
+                     const GObjectPtr<GSocketConnectable> identity(
+                         g_network_address_new(g_uri_get_host(uri), static_cast<guint16>(g_uri_get_port(uri))));
+                     GError* raw_error = nullptr;
+                     const GTlsCertificateFlags found = g_tls_database_verify_chain(
+                         static_cast<GTlsDatabase*>(trust), certificate, G_TLS_DATABASE_PURPOSE_AUTHENTICATE_SERVER,
+                         identity.get(), nullptr, G_TLS_DATABASE_VERIFY_NONE, nullptr, &raw_error);
+                     const GErrorPtr error(raw_error);
+                     return !error && found == 0;
+                   }),
+                   extra_trust_.get());
 }
 
 Updater::~Updater() { g_cancellable_cancel(cancellable_.get()); }
@@ -75,6 +88,7 @@ void Updater::check(Callback<std::optional<UpdateOffer>> done) {
   GObjectPtr<SoupMessage> message(soup_message_new("GET", settings_.endpoint.c_str()));
   if (!message) return done(UpdaterError{"the updater endpoint is not a valid address"});
   soup_message_headers_replace(soup_message_get_request_headers(message.get()), "Accept", "application/json");
+  trust_extra_authority(message.get());
 
   struct Call {
     Updater* updater;
@@ -126,6 +140,7 @@ void Updater::download(std::uint64_t rid, OnEvent on_event, Callback<Done> done)
   const std::string& url = std::get<Pending*>(found)->release.url;
   GObjectPtr<SoupMessage> message(soup_message_new("GET", url.c_str()));
   if (!message) return done(UpdaterError{"the update address is not valid: " + url});
+  trust_extra_authority(message.get());
 
   busy_ = true;
   auto* transfer = new Transfer{

@@ -29,7 +29,7 @@ struct UpdaterSettings {
   std::string public_key;       // the minisign public key file, base64
   std::string current_version;  // this program's version
   std::string platform = running_platform();
-  std::string extra_ca_file;  // test builds only: a certificate authority trusted by this updater's session
+  std::string extra_ca_file;  // test builds only: a certificate authority trusted besides the system's
 };
 
 struct UpdateOffer {
@@ -90,6 +90,8 @@ class Updater {
   struct Transfer;
 
   UpdaterResult<Pending*> pending(std::uint64_t rid);
+  // Lets the message accept a server certificate that the extra authority issued.
+  void trust_extra_authority(SoupMessage* message) const;
   static void read_next(std::unique_ptr<Transfer> transfer);
   void finish_transfer(Transfer& transfer);
 
@@ -97,6 +99,7 @@ class Updater {
   Installer installer_;
   GObjectPtr<SoupSession> session_;
   GObjectPtr<GCancellable> cancellable_;
+  GObjectPtr<GTlsDatabase> extra_trust_;  // null unless a test build named a readable authority file
   std::map<std::uint64_t, Pending> updates_;
   std::uint64_t next_rid_ = 1;
   bool busy_ = false;  // a download or installation is running

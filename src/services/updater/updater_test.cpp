@@ -171,12 +171,16 @@ TEST_F(UpdaterTest, RefusesAnEndpointThatIsNotHttps) {
             "The configured updater endpoint must use a secure protocol like `https`.");
 }
 
-TEST_F(UpdaterTest, DoesNotTrustAnUnknownAuthority) {
+TEST_F(UpdaterTest, TrustsTheExtraAuthorityOnlyForCertificatesItIssued) {
   publish("0.2.0", "new image", keys_, "new image");
-  auto subject = std::make_unique<Updater>(
-      UpdaterSettings{server_.url("/desktop/latest.json"), keys_.public_key(), "0.1.1", "linux-x86_64", {}},
-      Installer(ImageTarget{folder_ / "Corvane.AppImage"}, nullptr));
-  EXPECT_TRUE(std::holds_alternative<UpdaterError>(check(*subject)));
+  TempFolder elsewhere;
+  const TestCertificates other_authority(elsewhere);
+  for (const std::string& extra : {std::string(), other_authority.ca_file, folder_ / "missing.pem"}) {
+    auto subject = std::make_unique<Updater>(
+        UpdaterSettings{server_.url("/desktop/latest.json"), keys_.public_key(), "0.1.1", "linux-x86_64", extra},
+        Installer(ImageTarget{folder_ / "Corvane.AppImage"}, nullptr));
+    EXPECT_TRUE(std::holds_alternative<UpdaterError>(check(*subject))) << "trusted with \"" << extra << '"';
+  }
 }
 
 TEST_F(UpdaterTest, DownloadsVerifiesAndReplacesTheImage) {
