@@ -115,7 +115,7 @@ std::optional<std::string> replace_image(const std::string& path, const std::vec
 }
 
 std::vector<std::string> package_install_command(const std::string& package_path) {
-  return {"pkexec", "/usr/bin/dpkg", "--install", package_path};
+  return {"/usr/bin/pkexec", "/usr/bin/dpkg", "--install", package_path};
 }
 
 void Installer::install(const std::vector<std::uint8_t>& bytes, Done done) const {

@@ -75,7 +75,7 @@ TEST(Installer, InstallsAPackageAsAdministratorWithoutAShell) {
 
     ASSERT_EQ(ran.size(), 4u);
     EXPECT_EQ((std::vector<std::string>{ran[0], ran[1], ran[2]}),
-              (std::vector<std::string>{"pkexec", "/usr/bin/dpkg", "--install"}));
+              (std::vector<std::string>{"/usr/bin/pkexec", "/usr/bin/dpkg", "--install"}));
     EXPECT_TRUE(g_path_is_absolute(ran[3].c_str()));
     EXPECT_TRUE(ran[3].ends_with(".deb"));
     EXPECT_EQ(content_seen, "package bytes");
