@@ -1,6 +1,6 @@
 # The two entry points are `make run` and `make test`; the rest are their steps.
 BUILD_DIR ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON -DCORVANE_UPDATER_TESTING=ON
 
 .PHONY: run test bootstrap build test-host test-client test-service test-e2e test-desktop bench
 

@@ -97,6 +97,12 @@ int Application::start(bool automation) {
   bridge_->watch(view_);
   window_ = open_main_window(application_.get(), view_);
   guard_window_close(window_, view_, unsaved_);
+  // The web view asks to close when its browsing context is closed for it (an automation session ending): the window
+  // goes at once, so the program ends with it instead of waiting to be killed.
+  g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer window) {
+                     gtk_widget_destroy(GTK_WIDGET(window));
+                   }),
+                   window_);
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer self) {
                      auto& app = *static_cast<Application*>(self);
                      app.window_ = nullptr;

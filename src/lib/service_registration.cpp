@@ -47,7 +47,10 @@ void register_services(CommandRegistry& registry, GDBusConnection* bus, const st
 #else
   (void)post_to_channel;
 #endif
-  register_process(registry, ProcessControl(system_restart_steps(bus, kApplicationId, argv)));
+  // The program file is read now, before an update may replace it.
+  register_process(registry,
+                   ProcessControl(system_restart_steps(
+                       bus, kApplicationId, program_to_restart(g_getenv("APPIMAGE"), current_program_file()), argv)));
   register_version(registry);
   register_unsaved_changes(registry, std::move(unsaved));
 #if CORVANE_HAS_SECURE_STORE

@@ -15,6 +15,8 @@ export interface FakeClinicOptions {
   readonly online?: boolean;
   /** Who the service says is signed in. */
   readonly me?: Me;
+  /** What the update check finds; no update by default. */
+  readonly updater?: Platform['updater'];
 }
 
 /** A clinic service that knows one stored session: it refreshes it, answers who is signed in and accepts a logout. */
@@ -32,7 +34,12 @@ function answer(operationName: unknown, me: Me): unknown {
 }
 
 /** A web platform whose requests reach the fake clinic service above. */
-export function fakeClinicPlatform({ storedToken = 'refresh-1', online = true, me = fakeMe() }: FakeClinicOptions = {}): Platform {
+export function fakeClinicPlatform({
+  storedToken = 'refresh-1',
+  online = true,
+  me = fakeMe(),
+  updater = { check: async () => null },
+}: FakeClinicOptions = {}): Platform {
   const store = new Map<string, string>(storedToken === null ? [] : [['refresh_token', storedToken]]);
   return {
     kind: 'web',
@@ -48,7 +55,7 @@ export function fakeClinicPlatform({ storedToken = 'refresh-1', online = true, m
       set: async (key, value) => void store.set(key, value),
       delete: async (key) => void store.delete(key),
     },
-    updater: { check: async () => null },
+    updater,
     appVersion: async () => '0.1.1',
     openExternal: async () => undefined,
   };

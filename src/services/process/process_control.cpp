@@ -1,6 +1,7 @@
 #include "services/process/process_control.h"
 
 #include <cerrno>
+#include <climits>
 #include <memory>
 #include <utility>
 
@@ -32,7 +33,25 @@ CommandResult ProcessControl::restart() const {
   return CommandResult::failure("restart failed: " + failure);
 }
 
-RestartSteps system_restart_steps(GDBusConnection* connection, std::string bus_name, std::vector<std::string> argv) {
+std::string program_to_restart(const char* appimage, const std::string& self_exe) {
+  if (appimage != nullptr && appimage[0] == '/') return appimage;
+  // A program file replaced while running reads back with this mark; the path itself names the new file.
+  static constexpr std::string_view kDeleted = " (deleted)";
+  if (self_exe.size() > kDeleted.size() && self_exe.ends_with(kDeleted)) {
+    return self_exe.substr(0, self_exe.size() - kDeleted.size());
+  }
+  return self_exe.empty() ? "/proc/self/exe" : self_exe;
+}
+
+std::string current_program_file() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  return std::string(path, static_cast<std::size_t>(length));
+}
+
+RestartSteps system_restart_steps(GDBusConnection* connection, std::string bus_name, std::string program,
+                                  std::vector<std::string> argv) {
   auto held = retain(connection);
   auto shared_connection = std::shared_ptr<GDBusConnection>(held.release(), [](GDBusConnection* c) {
     if (c) g_object_unref(c);
@@ -45,11 +64,11 @@ RestartSteps system_restart_steps(GDBusConnection* connection, std::string bus_n
     if (error) return std::string(error->message);
     return std::nullopt;
   };
-  steps.start_again = [argv = std::move(argv)]() -> std::string {
+  steps.start_again = [program = std::move(program), argv = std::move(argv)]() -> std::string {
     std::vector<char*> arguments;
     for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
-    execv("/proc/self/exe", arguments.data());
+    execv(program.c_str(), arguments.data());
     return g_strerror(errno);
   };
   steps.reclaim_instance_name = [shared_connection, bus_name]() {

@@ -32,9 +32,18 @@ class ProcessControl {
   RestartSteps steps_;
 };
 
-// The steps for this process: `bus_name` on `connection` (null when the instance is not on a bus) and a new
-// image of /proc/self/exe started with `argv`, the arguments this process was started with.
-RestartSteps system_restart_steps(GDBusConnection* connection, std::string bus_name, std::vector<std::string> argv);
+// The file to start again: the self-contained image the program runs from when there is one (its path in
+// `appimage`), else the program file this process was started from (`self_exe`, read when it started). An update
+// replaces that file, so the running process's own image (/proc/self/exe) would start the old version again.
+std::string program_to_restart(const char* appimage, const std::string& self_exe);
+
+// The program file of this process, read now; empty when it cannot be read.
+std::string current_program_file();
+
+// The steps for this process: `bus_name` on `connection` (null when the instance is not on a bus) and `program`
+// started again with `argv`, the arguments this process was started with.
+RestartSteps system_restart_steps(GDBusConnection* connection, std::string bus_name, std::string program,
+                                  std::vector<std::string> argv);
 
 // The page command `restart`.
 void register_process(CommandRegistry& registry, ProcessControl control);

@@ -60,5 +60,26 @@ TEST(Restart, TheCommandTakesNoArgumentsAndAnswersWithTheFailure) {
   EXPECT_EQ(answer->value(), "restart failed: No such file");
 }
 
+TEST(Restart, StartsTheProgramFileAnUpdateReplacedNotTheRunningImage) {
+  struct Row {
+    const char* what;
+    const char* appimage;
+    std::string self_exe;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"a self-contained image", "/home/sara/Apps/Corvane.AppImage", "/tmp/.mount_Corv/usr/bin/corvane_desktop",
+       "/home/sara/Apps/Corvane.AppImage"},
+      {"an installed program", nullptr, "/usr/bin/corvane_desktop", "/usr/bin/corvane_desktop"},
+      {"an installed program replaced by an update", nullptr, "/usr/bin/corvane_desktop (deleted)",
+       "/usr/bin/corvane_desktop"},
+      {"a relative image path is not trusted", "Corvane.AppImage", "/usr/bin/corvane_desktop",
+       "/usr/bin/corvane_desktop"},
+      {"an empty image path", "", "/usr/bin/corvane_desktop", "/usr/bin/corvane_desktop"},
+      {"nothing known", nullptr, "", "/proc/self/exe"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(program_to_restart(row.appimage, row.self_exe), row.expected) << row.what;
+}
+
 }  // namespace
 }  // namespace corvane

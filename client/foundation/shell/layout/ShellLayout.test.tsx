@@ -1,5 +1,6 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import { toast } from 'sonner';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
 import { renderAppAt } from '../../testing/renderApp';
@@ -16,6 +17,8 @@ async function railNames(): Promise<string[]> {
 afterEach(() => {
   vi.useRealTimers();
   localStorage.clear();
+  // Toasts live outside the rendered tree: an offer that never times out would reach the next test.
+  toast.dismiss();
 });
 
 describe('navigation rail', () => {
@@ -72,6 +75,14 @@ describe('addresses inside the shell', () => {
     await router.navigate({ to: '/tasks' });
     await screen.findByRole('heading', { level: 1, name: 'Tasks' });
     expect(main.scrollTop).toBe(0);
+  });
+
+  it('offers a newer version once the shell is up', async () => {
+    const check = vi.fn(async () => ({ version: '0.2.0', notes: null, install: async () => undefined }));
+    renderAppAt('/', 'en', { me: fakeMe(), updater: { check } });
+    expect(await screen.findByText(`Version ${isolated('0.2.0')} is ready to install.`)).toBeTruthy();
+    expect(screen.getByRole('button', { name: 'Restart to update' })).toBeTruthy();
+    expect(check).toHaveBeenCalledTimes(1);
   });
 
   it('skips to the content from the first focusable element, and shows a preview banner', async () => {

@@ -1,6 +1,7 @@
 import * as Tooltip from '@radix-ui/react-tooltip';
 import { Outlet, useLocation, useMatches } from '@tanstack/react-router';
 import { useLayoutEffect, useRef } from 'react';
+import { useUpdateOffer } from '../../app/update/useUpdateOffer';
 import { WorkspaceTabs } from '../../workspace/tabs/WorkspaceTabs';
 import { NavigationRail } from './NavigationRail';
 import { PreviewBanner } from './PreviewBanner';
@@ -10,6 +11,7 @@ import './shell.css';
 
 /** Every signed-in screen inside the rail and the top bar; the content area starts at the top on every address. */
 export function ShellLayout() {
+  useUpdateOffer();
   const content = useRef<HTMLElement>(null);
   const href = useLocation({ select: (location) => location.href });
   const fullBleed = useMatches({ select: (matches) => matches.some((match) => match.staticData.fullBleed === true) });
