@@ -1,14 +1,19 @@
 // The updater in the real host: a signed update offered by a local https server (a throwaway certificate
 // authority the host's test build trusts), downloaded with progress on a page channel, verified and installed
-// into a copy of a self-contained image. Needs a host configured with -DCORVANE_UPDATER_TESTING=ON.
+// into a copy of a self-contained image; then the whole offer as the signed-in user meets it, ending in a restart
+// into the new image. Needs a host configured with -DCORVANE_UPDATER_TESTING=ON.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chmodSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
+import { DEMO_PASSWORD, DEMO_ROLES, SHELL_TEXTS, SIGN_IN_TEXTS } from '../e2e/lib/demoClinic.mjs';
 import { restartApp } from './lib/app.mjs';
+import { Screen } from './lib/screen.mjs';
+import { ClinicService } from './lib/service.mjs';
+import { waitFor } from './lib/x11.mjs';
 
 const folder = mkdtempSync(join(tmpdir(), 'corvane-updater-e2e-'));
 const path = (name) => join(folder, name);
@@ -36,8 +41,9 @@ function makeKeys(name) {
   };
 }
 
-// What the server answers: the manifest (or 204) and the archive.
-const served = { manifest: null, archive: Buffer.alloc(0) };
+// What the server answers: the manifest (or 204) and the archive. While `held` is pending, the archive stops
+// halfway and the rest follows once it settles.
+const served = { manifest: null, archive: Buffer.alloc(0), held: null };
 let server;
 let origin;
 
@@ -85,7 +91,12 @@ describe('updater', () => {
         return response.writeHead(200, { 'content-type': 'application/json' }).end(JSON.stringify(served.manifest));
       }
       if (request.url === '/files/Corvane.AppImage') {
-        return response.writeHead(200, { 'content-type': 'application/octet-stream', 'content-length': served.archive.length }).end(served.archive);
+        const { archive, held } = served;
+        response.writeHead(200, { 'content-type': 'application/octet-stream', 'content-length': archive.length });
+        if (!held) return response.end(archive);
+        const half = Math.floor(archive.length / 2);
+        response.write(archive.subarray(0, half));
+        return held.then(() => response.end(archive.subarray(half)));
       }
       response.writeHead(404).end();
     });
@@ -101,12 +112,14 @@ describe('updater', () => {
     host = await restartApp();
   });
 
-  after(() => {
+  // The last test ends the host (it restarts into a script): the next suite gets a plain host, signed out.
+  after(async () => {
     for (const name of ['CORVANE_UPDATER_TEST_ENDPOINT', 'CORVANE_UPDATER_TEST_PUBLIC_KEY', 'CORVANE_UPDATER_TEST_CA', 'APPIMAGE']) {
       delete process.env[name];
     }
     server?.close();
     rmSync(folder, { recursive: true, force: true });
+    await (await restartApp()).invoke('secure_store_delete', { key: 'refresh_token' });
   });
 
   const resetImage = () => {
@@ -164,6 +177,48 @@ describe('updater', () => {
       assert.equal(outcome.ok, false, name);
       assert.match(outcome.error, /signature|another key/, name);
       assert.equal(readFileSync(image, 'utf8'), 'running image', `${name}: the image changed`);
+    }
+  });
+
+  // The new image records its process id and arguments: the same process with the same arguments proves the host
+  // ran the replaced file in its own place rather than starting something beside itself.
+  it('offers the update to the signed-in user, shows the download and restarts into the installed image', async () => {
+    const service = await ClinicService.start();
+    let finishDownload;
+    served.held = new Promise((resolve) => { finishDownload = resolve; });
+    try {
+      resetImage();
+      const record = path('restarted');
+      const archive = Buffer.from(`#!/bin/sh\nprintf '%s\\n' "$$" "$@" > '${record}.part' && mv '${record}.part' '${record}'\n`);
+      publish('0.2.0', archive, keys.sign(archive));
+
+      const screen = new Screen(host);
+      const user = DEMO_ROLES.find((role) => role.identifier === 'reception');
+      const text = SIGN_IN_TEXTS.en;
+      await screen.click('text', text.language);
+      await screen.fill(text.companyLogin, 'demo');
+      await screen.fill(text.identifier, user.identifier);
+      await screen.fill(text.password, DEMO_PASSWORD);
+      await screen.press(text.submit);
+      await screen.waitFor('labelled', SHELL_TEXTS.en.accountMenu(user.name));
+      await screen.waitFor('text', 'Version \u20680.2.0\u2069 is ready to install.');
+
+      const pid = /uint32 (\d+)/.exec(run('gdbus', ['call', '--session', '--dest', 'org.freedesktop.DBus',
+        '--object-path', '/org/freedesktop/DBus', '--method', 'org.freedesktop.DBus.GetConnectionUnixProcessID',
+        'com.corvane.app']).toString())[1];
+      const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0').slice(1, -1);
+
+      await screen.press('Restart to update');
+      await screen.waitFor('text', 'Downloading update… 50%');
+      finishDownload();
+      assert.ok(await waitFor(() => existsSync(record), 20000), 'the host did not restart into the new image');
+      assert.deepEqual(readFileSync(record, 'utf8').split('\n').slice(0, -1), [pid, ...args]);
+      assert.ok(readFileSync(image).equals(archive), 'the image was not replaced');
+      assert.equal(statSync(image).mode & 0o777, 0o750, 'the image lost its mode');
+    } finally {
+      finishDownload();
+      served.held = null;
+      await service.dispose();
     }
   });
 });
