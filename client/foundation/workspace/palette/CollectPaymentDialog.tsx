@@ -1,8 +1,8 @@
-import * as Dialog from '@radix-ui/react-dialog';
 import { useNavigate } from '@tanstack/react-router';
 import { Command } from 'cmdk';
 import { useRef, useState } from 'react';
 import { useT } from '../../i18n/useLocale';
+import { PaletteDialog } from './PaletteDialog';
 import { PaletteInput } from './PaletteInput';
 import { InvoiceItem } from './PaletteItems';
 import { searchTerm } from './searchTerm';
@@ -19,22 +19,15 @@ export interface CollectPaymentDialogProps {
 export function CollectPaymentDialog({ open, onOpenChange, restoreFocus }: CollectPaymentDialogProps) {
   const t = useT();
   return (
-    <Dialog.Root open={open} onOpenChange={onOpenChange}>
-      <Dialog.Portal>
-        <Dialog.Overlay className="palette-overlay" />
-        <Dialog.Content
-          className="palette"
-          onCloseAutoFocus={(event) => {
-            event.preventDefault();
-            restoreFocus();
-          }}
-        >
-          <Dialog.Title className="palette__title">{t('search.collect.title')}</Dialog.Title>
-          <Dialog.Description className="palette__description">{t('search.collect.description')}</Dialog.Description>
-          <InvoiceFinder close={() => onOpenChange(false)} />
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+    <PaletteDialog
+      open={open}
+      onOpenChange={onOpenChange}
+      restoreFocus={restoreFocus}
+      title={t('search.collect.title')}
+      description={t('search.collect.description')}
+    >
+      <InvoiceFinder close={() => onOpenChange(false)} />
+    </PaletteDialog>
   );
 }
 

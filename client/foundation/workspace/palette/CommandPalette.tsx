@@ -1,6 +1,6 @@
-import * as Dialog from '@radix-ui/react-dialog';
 import { useT } from '../../i18n/useLocale';
 import { PaletteBody } from './PaletteBody';
+import { PaletteDialog } from './PaletteDialog';
 
 export interface CommandPaletteProps {
   readonly open: boolean;
@@ -14,21 +14,15 @@ export interface CommandPaletteProps {
 export function CommandPalette({ open, onOpenChange, restoreFocus, collectPayment }: CommandPaletteProps) {
   const t = useT();
   return (
-    <Dialog.Root open={open} onOpenChange={onOpenChange}>
-      <Dialog.Portal>
-        <Dialog.Overlay className="palette-overlay" />
-        <Dialog.Content
-          className="palette"
-          onCloseAutoFocus={(event) => {
-            event.preventDefault();
-            restoreFocus();
-          }}
-        >
-          <Dialog.Title className="palette__hidden">{t('search.title')}</Dialog.Title>
-          <Dialog.Description className="palette__hidden">{t('search.description')}</Dialog.Description>
-          <PaletteBody close={() => onOpenChange(false)} collectPayment={collectPayment} />
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+    <PaletteDialog
+      open={open}
+      onOpenChange={onOpenChange}
+      restoreFocus={restoreFocus}
+      title={t('search.title')}
+      description={t('search.description')}
+      quietHeading
+    >
+      <PaletteBody close={() => onOpenChange(false)} collectPayment={collectPayment} />
+    </PaletteDialog>
   );
 }
