@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "secure_store/command_harness_test_util.h"
-#include "services/http_bridge/test_server_test_util.h"
+#include "testing/loopback_server_test_util.h"
 
 namespace corvane {
 namespace {

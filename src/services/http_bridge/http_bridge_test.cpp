@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/http_bridge/test_server_test_util.h"
+#include "testing/loopback_server_test_util.h"
 
 namespace corvane {
 namespace {

@@ -5,42 +5,25 @@
 #include <map>
 
 #include "services/updater/test_keys_test_util.h"
+#include "testing/loopback_server_test_util.h"
 
 namespace corvane {
 namespace {
 
+GObjectPtr<GTlsCertificate> load_certificate(const TestCertificates& certificates) {
+  GError* raw_error = nullptr;
+  GObjectPtr<GTlsCertificate> certificate(g_tls_certificate_new_from_files(
+      certificates.certificate_file.c_str(), certificates.key_file.c_str(), &raw_error));
+  const GErrorPtr error(raw_error);
+  if (!certificate) throw std::runtime_error(error->message);
+  return certificate;
+}
+
 // An https server on a loopback port with a certificate from the test authority.
-class HttpsServer {
+class HttpsServer : public TestServer {
  public:
-  using Handler = std::function<void(SoupServerMessage*)>;
+  explicit HttpsServer(const TestCertificates& certificates) : TestServer(load_certificate(certificates).get()) {}
 
-  explicit HttpsServer(const TestCertificates& certificates) {
-    GError* raw_error = nullptr;
-    GObjectPtr<GTlsCertificate> certificate(g_tls_certificate_new_from_files(
-        certificates.certificate_file.c_str(), certificates.key_file.c_str(), &raw_error));
-    const GErrorPtr error(raw_error);
-    if (!certificate) throw std::runtime_error(error->message);
-    server_.reset(
-        static_cast<SoupServer*>(g_object_new(SOUP_TYPE_SERVER, "tls-certificate", certificate.get(), nullptr)));
-    soup_server_listen_local(
-        server_.get(), 0, static_cast<SoupServerListenOptions>(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS),
-        nullptr);
-    GSList* uris = soup_server_get_uris(server_.get());
-    port_ = g_uri_get_port(static_cast<GUri*>(uris->data));
-    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
-    soup_server_add_handler(
-        server_.get(), nullptr,
-        [](SoupServer*, SoupServerMessage* message, const char* path, GHashTable*, gpointer self) {
-          auto& handlers = static_cast<HttpsServer*>(self)->handlers_;
-          const auto found = handlers.find(path);
-          if (found == handlers.end()) return soup_server_message_set_status(message, 404, nullptr);
-          found->second(message);
-        },
-        this, nullptr);
-  }
-
-  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
-  void on(const std::string& path, Handler handler) { handlers_[path] = std::move(handler); }
   void serve(const std::string& path, unsigned status, const std::string& body, bool chunked = false) {
     on(path, [=](SoupServerMessage* message) {
       soup_server_message_set_status(message, status, nullptr);
@@ -54,11 +37,6 @@ class HttpsServer {
       }
     });
   }
-
- private:
-  GObjectPtr<SoupServer> server_;
-  int port_ = 0;
-  std::map<std::string, Handler> handlers_;
 };
 
 // Runs the main loop until `done` holds.

@@ -1,5 +1,6 @@
 #pragma once
-// Test helper: a libsoup server on an ephemeral loopback port, on the test's main context.
+// Test helper: a libsoup server on an ephemeral loopback port, on the test's main context; plain http, or https with
+// the given certificate.
 
 #include <libsoup/soup.h>
 
@@ -16,8 +17,12 @@ class TestServer {
  public:
   using Handler = std::function<void(SoupServerMessage*)>;
 
-  TestServer() : server_(soup_server_new(nullptr, nullptr)) {
-    soup_server_listen_local(server_.get(), 0, SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
+  explicit TestServer(GTlsCertificate* certificate = nullptr)
+      : server_(static_cast<SoupServer*>(g_object_new(SOUP_TYPE_SERVER, "tls-certificate", certificate, nullptr))),
+        scheme_(certificate ? "https" : "http") {
+    const auto options = certificate ? SoupServerListenOptions(SOUP_SERVER_LISTEN_IPV4_ONLY | SOUP_SERVER_LISTEN_HTTPS)
+                                     : SOUP_SERVER_LISTEN_IPV4_ONLY;
+    soup_server_listen_local(server_.get(), 0, options, nullptr);
     GSList* uris = soup_server_get_uris(server_.get());
     port_ = g_uri_get_port(static_cast<GUri*>(uris->data));
     g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
@@ -33,11 +38,14 @@ class TestServer {
   }
 
   int port() const { return port_; }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
+  }
   void on(const std::string& path, Handler handler) { handlers_[path] = std::move(handler); }
 
  private:
   GObjectPtr<SoupServer> server_;
+  std::string scheme_;
   int port_ = 0;
   std::map<std::string, Handler> handlers_;
 };
