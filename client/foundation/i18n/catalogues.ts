@@ -32,6 +32,8 @@ import helpAr from '../workspace/help/messages.ar.json';
 import helpEn from '../workspace/help/messages.en.json';
 import guardsAr from '../workspace/guards/messages.ar.json';
 import guardsEn from '../workspace/guards/messages.en.json';
+import notificationsAr from '../notifications/messages.ar.json';
+import notificationsEn from '../notifications/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -58,6 +60,7 @@ export const catalogues: Catalogues = {
     helpEn,
     workspaceTabsEn,
     guardsEn,
+    notificationsEn,
   ]),
   ar: mergeCatalogueParts([
     rootAr,
@@ -78,5 +81,6 @@ export const catalogues: Catalogues = {
     helpAr,
     workspaceTabsAr,
     guardsAr,
+    notificationsAr,
   ]),
 };
