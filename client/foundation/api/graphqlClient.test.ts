@@ -42,7 +42,7 @@ function fakeServer(answer: Answer) {
   return { fetch, sent };
 }
 
-const realtime: Realtime = { client: () => ({}) as never, close: vi.fn() };
+const realtime: Realtime = { subscribe: () => () => undefined, close: vi.fn(), onReconnected: () => () => undefined };
 
 function setup(answer: Answer, sessionOptions?: Parameters<typeof createFakeSession>[0]) {
   const server = fakeServer(answer);

@@ -5,6 +5,7 @@ import { createPlatform } from '../platform/createPlatform';
 import type { Platform } from '../platform/types';
 import { createAuthApi, type AuthApi } from '../session/authApi';
 import { createSession, type ClientSession } from '../session/session';
+import { MeDocument } from '../../src/gql/graphql';
 
 /** The objects the client builds once per page load and never replaces. */
 export interface Services {
@@ -25,7 +26,12 @@ export function createServices(options: ServicesOptions = {}): Services {
   const platform = options.platform ?? createPlatform();
   const authApi = createAuthApi(platform);
   const session = createSession({ secureStore: platform.secureStore, authApi });
-  const realtime = createRealtime({ url: webSocketUrlOf(platform.apiUrl), session });
+  const realtime = createRealtime({
+    url: webSocketUrlOf(platform.apiUrl),
+    session,
+    // The GraphQL client is built next; the check only runs once a socket was refused.
+    checkSession: () => graphqlClient.query({ query: MeDocument, fetchPolicy: 'network-only' }),
+  });
   const graphqlClient = createGraphqlClient({ apiUrl: platform.apiUrl, fetch: platform.fetch, session, realtime });
   return { platform, authApi, session, realtime, graphqlClient };
 }
