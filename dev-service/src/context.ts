@@ -1,6 +1,8 @@
 import type { AuthService, Viewer } from './auth/authService.js';
 import type { Clock } from './clock.js';
 import type { Db } from './db/database.js';
+import type { LiveHub } from './live/hub.js';
+import type { Notifier } from './notifications/notifier.js';
 import type { Outbox } from './outbox/outbox.js';
 import type { Settings } from './settings.js';
 
@@ -11,6 +13,8 @@ export interface Services {
   settings: Settings;
   outbox: Outbox;
   auth: AuthService;
+  live: LiveHub;
+  notifier: Notifier;
 }
 
 /** What each GraphQL operation sees. */

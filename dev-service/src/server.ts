@@ -9,13 +9,15 @@ import { handleGraphql, type GraphqlRequestInfo } from './http/graphqlHandler.js
 import { isLoopback } from './http/loopback.js';
 import { sendText } from './http/send.js';
 import { createStaticHandler } from './http/staticFiles.js';
+import { LiveHub } from './live/hub.js';
+import { Notifier } from './notifications/notifier.js';
 import { Outbox } from './outbox/outbox.js';
 import { buildSchema, type SchemaExtension } from './schema/buildSchema.js';
 import { seedIfEmpty } from './seed/seed.js';
 import { readSettings } from './settings.js';
 import { FailureQueue } from './testControls/failNext.js';
 import { createTestControls } from './testControls/routes.js';
-import { attachLiveEvents } from './ws/liveEvents.js';
+import { attachLiveEvents, type LiveSockets } from './ws/liveEvents.js';
 
 export interface ServerOptions {
   host: string;
@@ -31,6 +33,8 @@ export interface ServerOptions {
   log?: (line: string) => void;
   /** Receives unexpected failures (never request data). */
   warn?: (line: string) => void;
+  /** How often live sockets get a protocol ping (default 15 s). */
+  livePingIntervalMs?: number;
   /** Extra types and resolvers, for tests. */
   extensions?: SchemaExtension[];
 }
@@ -61,10 +65,12 @@ export async function startServer(options: ServerOptions): Promise<RunningServer
   const outbox = new Outbox(db, clock);
   let origin = '';
   const auth = new AuthService(db, clock, settings, outbox, () => origin);
-  const services: Services = { db, clock, settings, outbox, auth };
+  const live = new LiveHub();
+  const services: Services = { db, clock, settings, outbox, auth, live, notifier: new Notifier(db, clock, live) };
   const schema = buildSchema(options.schemaDir, services, options.extensions);
   const failures = options.testControls ? new FailureQueue() : null;
-  const testControls = failures ? createTestControls(services, failures) : null;
+  let sockets: LiveSockets | undefined;
+  const testControls = failures ? createTestControls(services, failures, () => sockets!) : null;
   const serveStatic = createStaticHandler(options.clientDir, options.csp);
   const reportInternal = (error: unknown) =>
     warn(`internal error: ${error instanceof Error ? `${error.name}: ${error.message}` : String(error)}`);
@@ -102,7 +108,8 @@ export async function startServer(options: ServerOptions): Promise<RunningServer
       else res.destroy();
     });
   });
-  const sockets = attachLiveEvents(server, schema, services);
+  sockets = attachLiveEvents(server, schema, services, options.livePingIntervalMs);
+  const liveSockets = sockets;
 
   await new Promise<void>((resolve, reject) => {
     server.once('error', reject);
@@ -119,8 +126,7 @@ export async function startServer(options: ServerOptions): Promise<RunningServer
     port: address.port,
     services,
     close: async () => {
-      for (const client of sockets.clients) client.terminate();
-      await new Promise<void>((resolve) => sockets.close(() => resolve()));
+      await liveSockets.close();
       server.closeAllConnections();
       await new Promise<void>((resolve) => server.close(() => resolve()));
       db.close();

@@ -68,8 +68,8 @@ describe('graphql-transport-ws', () => {
     const signIn = await h.gql<SignInData>(SIGN_IN, signInVariables('owner', DEMO.password));
     const token = signIn.data!.signIn.accessToken;
     expect(await connect({ authorization: `Bearer ${token}` })).toEqual({ type: 'connection_ack' });
-    expect(await connect({})).toEqual({ closed: 4403 });
-    expect(await connect({ authorization: 'Bearer forged' })).toEqual({ closed: 4403 });
+    expect(await connect({})).toEqual({ closed: 4401 });
+    expect(await connect({ authorization: 'Bearer forged' })).toEqual({ closed: 4401 });
     // The HTTP side still works with the same token.
     expect((await h.gql(ME, {}, token)).errors).toBeUndefined();
   });

@@ -185,4 +185,30 @@ export const MIGRATIONS: readonly Migration[] = [
       CREATE INDEX invoices_created_by ON invoices (created_by);
     `,
   },
+  {
+    version: 3,
+    name: 'notifications and their settings',
+    sql: `
+      CREATE TABLE notifications (
+        id TEXT PRIMARY KEY,
+        user_id TEXT NOT NULL REFERENCES users(id),
+        category TEXT NOT NULL,
+        title_key TEXT NOT NULL,
+        params TEXT NOT NULL,
+        entity_type TEXT,
+        entity_id TEXT,
+        seen_at TEXT,
+        created_at TEXT NOT NULL
+      );
+      CREATE INDEX notifications_user ON notifications (user_id, created_at);
+
+      CREATE TABLE notification_settings (
+        user_id TEXT NOT NULL REFERENCES users(id),
+        category TEXT NOT NULL,
+        in_app INTEGER NOT NULL,
+        push INTEGER NOT NULL,
+        PRIMARY KEY (user_id, category)
+      );
+    `,
+  },
 ];

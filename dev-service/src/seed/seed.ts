@@ -6,6 +6,7 @@ import { normalizeBackupCode } from '../auth/digits.js';
 import type { Settings } from '../settings.js';
 import { patientSearchText } from '../patients/searchText.js';
 import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
+import { DEMO_NOTIFICATIONS } from './demoNotifications.js';
 import { DEMO_INVOICES, DEMO_PATIENTS } from './demoPatients.js';
 import { ROLE_PERMISSIONS } from './rolePermissions.js';
 
@@ -110,6 +111,17 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
     );
     for (const row of DEMO_INVOICES) {
       invoice.run(row.id, company.id, row.branchId, row.patientId, row.number, row.issuedAt, row.createdBy, row.issuedAt);
+    }
+
+    const notification = db.prepare(
+      `INSERT INTO notifications (id, user_id, category, title_key, params, entity_type, entity_id, seen_at, created_at)
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)`,
+    );
+    for (const row of DEMO_NOTIFICATIONS) {
+      notification.run(
+        row.id, row.userId, row.category, row.titleKey, JSON.stringify(row.params), row.entityType, row.entityId, row.seenAt,
+        row.createdAt,
+      );
     }
 
     db.prepare("INSERT INTO meta (key, value) VALUES ('seed_password_default', ?)").run(

@@ -3,7 +3,9 @@ import type { Services } from '../context.js';
 import { BodyTooLarge, readBody } from '../http/body.js';
 import { sendJson, sendText } from '../http/send.js';
 import { resetToSeed } from '../seed/seed.js';
+import type { LiveSockets } from '../ws/liveEvents.js';
 import { parsePlannedFailure, type FailureQueue } from './failNext.js';
+import { liveControls } from './liveControls.js';
 
 const BODY_LIMIT = 64 * 1024;
 
@@ -24,7 +26,7 @@ function parseInstant(value: unknown): number | null | string {
 }
 
 /** The controls tests drive the service with, under `/__test/`. */
-export function createTestControls(services: Services, failures: FailureQueue) {
+export function createTestControls(services: Services, failures: FailureQueue, sockets: () => LiveSockets) {
   const routes: Record<string, (req: IncomingMessage, res: ServerResponse) => Promise<void>> = {
     'POST reset': async (_req, res) => {
       await resetToSeed(services.db, services.settings);
@@ -64,6 +66,7 @@ export function createTestControls(services: Services, failures: FailureQueue) {
       if (!services.auth.sendLoginLink(companyLogin, identifier)) return sendText(res, 404, 'No such user.');
       sendJson(res, 200, { ok: true });
     },
+    ...liveControls(services, sockets, readJson),
   };
 
   return async (req: IncomingMessage, res: ServerResponse, name: string): Promise<void> => {

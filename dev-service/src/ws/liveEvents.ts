@@ -1,31 +1,138 @@
 import type { Server } from 'node:http';
-import type { GraphQLSchema } from 'graphql';
-import { useServer } from 'graphql-ws/use/ws';
-import { WebSocketServer } from 'ws';
+import { subscribe, type ExecutionArgs, type GraphQLSchema } from 'graphql';
+import { handleProtocols, makeServer, MessageType, stringifyMessage } from 'graphql-ws';
+import WebSocket, { WebSocketServer } from 'ws';
+import { hashToken } from '../auth/tokens.js';
 import { bearerToken, requestContext, type Services } from '../context.js';
+
+/** Close codes the client acts on. */
+export const CLOSE_UNAUTHORIZED = 4401;
+export const CLOSE_FORBIDDEN = 4403;
+
+export const DEFAULT_PING_INTERVAL_MS = 15_000;
+// setTimeout keeps at most this delay; a longer wait is split.
+const MAX_TIMER_MS = 2_147_483_647;
+
+export interface LiveSockets {
+  /** Closes every socket with this code. */
+  closeAll(code: number, reason: string): number;
+  /** Drops every socket without a close frame, as a broken network would. */
+  dropAll(): number;
+  close(): Promise<void>;
+}
 
 function authorization(params: Readonly<Record<string, unknown>> | undefined): string | null {
   return typeof params?.authorization === 'string' ? params.authorization : null;
 }
 
-/** graphql-transport-ws on the GraphQL path; a connection is accepted only with a valid access token. */
-export function attachLiveEvents(server: Server, schema: GraphQLSchema, services: Services): WebSocketServer {
-  const sockets = new WebSocketServer({ noServer: true });
-  useServer(
-    {
-      schema,
-      onConnect: (ctx) => {
-        try {
-          services.auth.viewerFromAccessToken(bearerToken(authorization(ctx.connectionParams)));
-          return true;
-        } catch {
-          return false;
-        }
-      },
-      context: (ctx) => requestContext(services, authorization(ctx.connectionParams)),
+interface SocketExtra {
+  socket: WebSocket;
+}
+
+/**
+ * graphql-transport-ws on the GraphQL path. `connection_init` must carry a valid access token: none, unknown,
+ * expired or revoked → 4401, a disabled user → 4403. While connected the token is checked again when it expires
+ * and at every protocol ping, and the socket is closed the same way when it no longer holds.
+ */
+export function attachLiveEvents(
+  server: Server,
+  schema: GraphQLSchema,
+  services: Services,
+  pingIntervalMs = DEFAULT_PING_INTERVAL_MS,
+): LiveSockets {
+  const sockets = new WebSocketServer({ noServer: true, handleProtocols: (protocols) => handleProtocols(protocols) });
+  const cleanups = new WeakMap<WebSocket, () => void>();
+
+  // The reason to close with, or null while the token still holds.
+  const refusal = (token: string | null): { code: number; reason: string } | null => {
+    try {
+      services.auth.viewerFromAccessToken(token);
+      return null;
+    } catch (error) {
+      const code = (error as { extensions?: { code?: unknown } }).extensions?.code;
+      return code === 'USER_DISABLED' ? { code: CLOSE_FORBIDDEN, reason: 'Forbidden' } : { code: CLOSE_UNAUTHORIZED, reason: 'Unauthorized' };
+    }
+  };
+
+  const watch = (socket: WebSocket, token: string) => {
+    let expiryTimer: NodeJS.Timeout | undefined;
+    const check = (): boolean => {
+      const refused = refusal(token);
+      if (refused) socket.close(refused.code, refused.reason);
+      return !refused;
+    };
+    const scheduleExpiry = () => {
+      const row = services.db.prepare('SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(hashToken(token)) as
+        | { expiresAt: number }
+        | undefined;
+      if (!row) return;
+      const wait = Math.min(Math.max(row.expiresAt - services.clock.now(), 0), MAX_TIMER_MS);
+      expiryTimer = setTimeout(() => {
+        if (check()) scheduleExpiry();
+      }, wait);
+    };
+    scheduleExpiry();
+    const pings = setInterval(() => {
+      if (!check() || services.live.isSilent() || socket.readyState !== WebSocket.OPEN) return;
+      socket.send(stringifyMessage({ type: MessageType.Ping }));
+    }, pingIntervalMs);
+    cleanups.set(socket, () => {
+      clearTimeout(expiryTimer);
+      clearInterval(pings);
+    });
+  };
+
+  // A subscription refused before it starts (FORBIDDEN, a bad argument) is answered with the protocol's `error`
+  // message, which ends that subscription alone, rather than with a `next` carrying errors.
+  const subscribeOrRefuse = async (args: ExecutionArgs) => {
+    const result = await subscribe(args);
+    if (Symbol.asyncIterator in result || !result.errors?.length) return result;
+    const [first] = result.errors;
+    return {
+      [Symbol.asyncIterator]: () => ({ next: () => Promise.reject(first) }),
+    } as AsyncIterableIterator<never>;
+  };
+
+  const graphqlWs = makeServer<Record<string, unknown> | undefined, SocketExtra>({
+    schema,
+    subscribe: subscribeOrRefuse,
+    onConnect: (ctx) => {
+      const refused = refusal(bearerToken(authorization(ctx.connectionParams)));
+      if (refused) {
+        ctx.extra.socket.close(refused.code, refused.reason);
+        return false;
+      }
+      watch(ctx.extra.socket, bearerToken(authorization(ctx.connectionParams))!);
+      return true;
     },
-    sockets,
-  );
+    context: (ctx) => requestContext(services, authorization(ctx.connectionParams)),
+  });
+
+  sockets.on('connection', (socket: WebSocket) => {
+    const closed = graphqlWs.opened(
+      {
+        protocol: socket.protocol,
+        // While the service is silenced nothing leaves the socket, as if the network had gone quiet.
+        send: (data) =>
+          new Promise<void>((resolve, reject) => {
+            if (socket.readyState !== WebSocket.OPEN || services.live.isSilent()) return resolve();
+            socket.send(data, (error) => (error ? reject(error) : resolve()));
+          }),
+        close: (code, reason) => socket.close(code, reason),
+        onMessage: (handle) =>
+          socket.on('message', (data) => {
+            handle(String(data)).catch(() => socket.close(4500, 'Internal server error'));
+          }),
+      },
+      { socket },
+    );
+    socket.on('error', () => socket.terminate());
+    socket.once('close', (code, reason) => {
+      cleanups.get(socket)?.();
+      void closed(code, String(reason));
+    });
+  });
+
   server.on('upgrade', (req, socket, head) => {
     if ((req.url ?? '').split('?')[0] !== '/graphql') {
       socket.destroy();
@@ -33,5 +140,18 @@ export function attachLiveEvents(server: Server, schema: GraphQLSchema, services
     }
     sockets.handleUpgrade(req, socket, head, (ws) => sockets.emit('connection', ws, req));
   });
-  return sockets;
+
+  const each = (act: (socket: WebSocket) => void) => {
+    const open = [...sockets.clients];
+    open.forEach(act);
+    return open.length;
+  };
+  return {
+    closeAll: (code, reason) => each((socket) => socket.close(code, reason)),
+    dropAll: () => each((socket) => socket.terminate()),
+    close: async () => {
+      each((socket) => socket.terminate());
+      await new Promise<void>((resolve) => sockets.close(() => resolve()));
+    },
+  };
 }

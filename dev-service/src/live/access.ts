@@ -1,0 +1,35 @@
+import type { Db } from '../db/database.js';
+import { serviceError } from '../errors.js';
+
+export interface CallerAccess {
+  companyId: string;
+  permissions: Set<string>;
+  branchIds: Set<string>;
+}
+
+/** The caller's clinic, permissions and branches, read fresh for each subscription. */
+export function callerAccess(db: Db, userId: string): CallerAccess {
+  const user = db.prepare('SELECT company_id AS companyId, group_id AS groupId FROM users WHERE id = ?').get(userId) as
+    | { companyId: string; groupId: string }
+    | undefined;
+  if (!user) throw serviceError('UNAUTHENTICATED');
+  const permissions = db.prepare('SELECT permission FROM group_permissions WHERE group_id = ?').all(user.groupId) as { permission: string }[];
+  const branches = db.prepare('SELECT branch_id AS id FROM user_branches WHERE user_id = ?').all(userId) as { id: string }[];
+  return {
+    companyId: user.companyId,
+    permissions: new Set(permissions.map((row) => row.permission)),
+    branchIds: new Set(branches.map((row) => row.id)),
+  };
+}
+
+/** FORBIDDEN unless the caller works in the branch and (when one is named) holds the permission. */
+export function requireBranch(access: CallerAccess, branchId: string, permission: string | null): void {
+  if (!access.branchIds.has(branchId)) throw serviceError('FORBIDDEN', { field: 'branchId' });
+  if (permission && !access.permissions.has(permission)) throw serviceError('FORBIDDEN');
+}
+
+/** FORBIDDEN unless the patient belongs to the caller's clinic and the caller may see patient details. */
+export function requirePatient(db: Db, access: CallerAccess, patientId: string): void {
+  const patient = db.prepare('SELECT 1 FROM patients WHERE id = ? AND company_id = ?').get(patientId, access.companyId);
+  if (!patient || !access.permissions.has('VIEW_PATIENTS_DETAILS')) throw serviceError('FORBIDDEN', { field: 'patientId' });
+}
