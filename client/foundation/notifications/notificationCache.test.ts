@@ -5,7 +5,9 @@ import { typePolicies } from '../api/typePolicies';
 import type { NotificationCategory } from './categories';
 import { applyNotificationEvent, listVariables } from './notificationCache';
 
-function notification(id: string, overrides: Partial<NotificationFieldsFragment> = {}): NotificationFieldsFragment {
+type Item = NotificationFieldsFragment & { readonly __typename: 'Notification' };
+
+function notification(id: string, overrides: Partial<NotificationFieldsFragment> = {}): Item {
   return {
     __typename: 'Notification', id, category: 'APPOINTMENTS', titleKey: 'notifications.taskAssigned', params: {},
     entityType: 'Task', entityId: null, seenAt: null, createdAt: '2026-12-16T08:00:00Z', ...overrides,
@@ -15,7 +17,7 @@ function notification(id: string, overrides: Partial<NotificationFieldsFragment>
 type View = [NotificationCategory | null, boolean];
 const APPOINTMENT_VIEWS: View[] = [[null, false], [null, true], ['APPOINTMENTS', false], ['APPOINTMENTS', true]];
 
-function cacheWith(views: readonly View[], items: NotificationFieldsFragment[], unseen = 3) {
+function cacheWith(views: readonly View[], items: Item[], unseen = 3) {
   const cache = new InMemoryCache({ typePolicies });
   for (const [category, unseenOnly] of views) {
     cache.writeQuery({
@@ -23,7 +25,7 @@ function cacheWith(views: readonly View[], items: NotificationFieldsFragment[], 
       variables: listVariables(category, unseenOnly),
       data: {
         unseenNotificationCount: unseen,
-        notifications: { __typename: 'NotificationPage', items, total: items.length + 10, page: 1, pageSize: 20 },
+        notifications: { items, total: items.length + 10, page: 1, pageSize: 20 },
       },
     });
   }

@@ -1,7 +1,9 @@
 import * as Menu from '@radix-ui/react-dropdown-menu';
 import { useNavigate } from '@tanstack/react-router';
+import { useState } from 'react';
 import { toast } from 'sonner';
 import { useServices } from '../../app/servicesContext';
+import { NotificationSettingsDialog } from '../../notifications/components/NotificationSettingsDialog';
 import { LANGUAGES, type Language } from '../../i18n/languages';
 import { useLocale } from '../../i18n/useLocale';
 import { THEMES, type Theme } from '../../locale/preferences/preferences';
@@ -24,6 +26,7 @@ export function AccountMenu() {
   const { session } = useServices();
   const { locale, theme, setLocale, setTheme } = usePreferences();
   const navigate = useNavigate();
+  const [settingsOpen, setSettingsOpen] = useState(false);
   const name = me.user.name;
   const detail = branch ? t('shell.account.detail', { group: me.group.name, branch: branch.name }) : me.group.name;
 
@@ -32,47 +35,53 @@ export function AccountMenu() {
   };
 
   return (
-    <Menu.Root dir={dir}>
-      <Menu.Trigger className="account-button" aria-label={t('shell.account.menu', { name })}>
-        <span className="account-button__avatar" aria-hidden="true">
-          {initialsOf(name)}
-        </span>
-        <span className="account-button__text" aria-hidden="true">
-          <span className="account-button__name">{name}</span>
-          <span className="account-button__detail">{detail}</span>
-        </span>
-      </Menu.Trigger>
-      <Menu.Portal>
-        <Menu.Content className="menu" align="end" sideOffset={6}>
-          <Menu.Label className="menu__label">{t('theme.label')}</Menu.Label>
-          <Menu.RadioGroup value={theme} onValueChange={(value) => isTheme(value) && setTheme(value)}>
-            {THEMES.map((option) => (
-              <Menu.RadioItem key={option} value={option} className="menu__item">
-                <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
-                {t(`theme.${option}`)}
-              </Menu.RadioItem>
-            ))}
-          </Menu.RadioGroup>
-          <Menu.Separator className="menu__separator" />
-          <Menu.Label className="menu__label">{t('language.label')}</Menu.Label>
-          <Menu.RadioGroup value={locale} onValueChange={(value) => isLanguage(value) && setLocale(value)}>
-            {LANGUAGES.map((option) => (
-              <Menu.RadioItem key={option} value={option} className="menu__item" lang={option}>
-                <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
-                {t(`language.${option}`)}
-              </Menu.RadioItem>
-            ))}
-          </Menu.RadioGroup>
-          <Menu.Separator className="menu__separator" />
-          <Menu.Item className="menu__item" onSelect={() => void navigate({ to: '/my-pay' })}>
-            {t('shell.account.myPay')}
-          </Menu.Item>
-          <Menu.Separator className="menu__separator" />
-          <Menu.Item className="menu__item" onSelect={signOut}>
-            {t('shell.signOut')}
-          </Menu.Item>
-        </Menu.Content>
-      </Menu.Portal>
-    </Menu.Root>
+    <>
+      <Menu.Root dir={dir}>
+        <Menu.Trigger className="account-button" aria-label={t('shell.account.menu', { name })}>
+          <span className="account-button__avatar" aria-hidden="true">
+            {initialsOf(name)}
+          </span>
+          <span className="account-button__text" aria-hidden="true">
+            <span className="account-button__name">{name}</span>
+            <span className="account-button__detail">{detail}</span>
+          </span>
+        </Menu.Trigger>
+        <Menu.Portal>
+          <Menu.Content className="menu" align="end" sideOffset={6}>
+            <Menu.Label className="menu__label">{t('theme.label')}</Menu.Label>
+            <Menu.RadioGroup value={theme} onValueChange={(value) => isTheme(value) && setTheme(value)}>
+              {THEMES.map((option) => (
+                <Menu.RadioItem key={option} value={option} className="menu__item">
+                  <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
+                  {t(`theme.${option}`)}
+                </Menu.RadioItem>
+              ))}
+            </Menu.RadioGroup>
+            <Menu.Separator className="menu__separator" />
+            <Menu.Label className="menu__label">{t('language.label')}</Menu.Label>
+            <Menu.RadioGroup value={locale} onValueChange={(value) => isLanguage(value) && setLocale(value)}>
+              {LANGUAGES.map((option) => (
+                <Menu.RadioItem key={option} value={option} className="menu__item" lang={option}>
+                  <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
+                  {t(`language.${option}`)}
+                </Menu.RadioItem>
+              ))}
+            </Menu.RadioGroup>
+            <Menu.Separator className="menu__separator" />
+            <Menu.Item className="menu__item" onSelect={() => setSettingsOpen(true)}>
+              {t('notifications.centre.settings.open')}
+            </Menu.Item>
+            <Menu.Item className="menu__item" onSelect={() => void navigate({ to: '/my-pay' })}>
+              {t('shell.account.myPay')}
+            </Menu.Item>
+            <Menu.Separator className="menu__separator" />
+            <Menu.Item className="menu__item" onSelect={signOut}>
+              {t('shell.signOut')}
+            </Menu.Item>
+          </Menu.Content>
+        </Menu.Portal>
+      </Menu.Root>
+      <NotificationSettingsDialog open={settingsOpen} onOpenChange={setSettingsOpen} />
+    </>
   );
 }

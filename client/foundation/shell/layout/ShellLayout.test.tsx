@@ -129,12 +129,12 @@ describe('branch switcher', () => {
 });
 
 describe('account menu', () => {
-  it('offers the theme, the languages named in themselves, my pay and signing out, in that order', async () => {
+  it('offers the theme, the languages named in themselves, notification settings, my pay and signing out, in that order', async () => {
     renderAppAt('/', 'en', { me: fakeMe() });
     await userEvent.click(await screen.findByRole('button', { name: `${isolated('Omar Saleh')}, account menu` }));
     const menu = screen.getByRole('menu');
     const items = [...menu.querySelectorAll('[role^="menuitem"]')].map((item) => item.textContent?.replaceAll('✓', ''));
-    expect(items).toEqual(['Light', 'Dark', 'Match system', 'English', 'العربية', 'My pay', 'Sign out']);
+    expect(items).toEqual(['Light', 'Dark', 'Match system', 'English', 'العربية', 'Notification settings', 'My pay', 'Sign out']);
   });
 
   it('switches the language, and the page turns right to left', async () => {
