@@ -39,7 +39,7 @@ function harness() {
     if (!socket) return [];
     const open = new Set(socket.subscriptionIds());
     return socket.sent
-      .filter((m) => m.type === 'subscribe' && open.has(m.id))
+      .filter((m) => m.type === 'subscribe' && m.id !== undefined && open.has(m.id))
       .map((m) => m.payload as { operationName: string; variables: { branchId: string } })
       .map(({ operationName, variables }) => `${operationName}:${variables.branchId}`)
       .sort();
