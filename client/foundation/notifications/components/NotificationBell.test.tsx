@@ -5,6 +5,8 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
 import { notification, NotificationStore, renderBell } from '../testing/renderBell';
 
+const isolated = (text: string) => `\u2068${text}\u2069`;
+const chip = (label: string, count: number) => `${isolated(label)} · ${isolated(String(count))}`;
 const plain = (text: string | null | undefined) => (text ?? '').replace(/[\u2068\u2069]/g, '');
 
 afterEach(() => {
@@ -138,14 +140,14 @@ describe('the panel', () => {
     const panel = await openPanel();
     expect(within(panel).queryByRole('button', { name: /^Tasks/ })).toBeNull();
     await userEvent.click(within(panel).getByRole('button', { name: 'More categories' }));
-    await userEvent.click(await within(panel).findByRole('button', { name: 'Tasks · 2' }));
+    await userEvent.click(await within(panel).findByRole('button', { name: chip('Tasks', 2) }));
     await waitFor(() => expect(rowTexts(panel)).toEqual(['New task for you', 'New task for you']));
 
-    await userEvent.click(within(panel).getByRole('button', { name: 'Mark all Tasks as seen' }));
+    await userEvent.click(within(panel).getByRole('button', { name: `Mark all ${isolated('Tasks')} as seen` }));
 
     expect(document.activeElement).toBe(within(panel).getByRole('heading', { name: 'Notifications' }));
     expect(within(panel).queryAllByText('Unread')).toHaveLength(0);
-    expect(within(panel).getByRole('button', { name: 'Tasks · 0' })).toBeTruthy();
+    expect(within(panel).getByRole('button', { name: chip('Tasks', 0) })).toBeTruthy();
     expect(screen.getByRole('button', { name: 'Notifications, 1 unread' })).toBeTruthy();
     await waitFor(() => expect(store.sent('MarkAllNotificationsSeen').map((r) => r.variables)).toEqual([{ category: 'TASKS' }]));
   });
