@@ -19,6 +19,8 @@ export interface Services {
 export interface ServicesOptions {
   /** The platform adapter; by default the one for where the page runs. */
   readonly platform?: Platform;
+  /** The WebSocket class of the live-events connection; by default the page's. */
+  readonly webSocket?: unknown;
 }
 
 /** Builds the services in their fixed order: platform, authApi, session, realtime, graphqlClient. */
@@ -31,6 +33,7 @@ export function createServices(options: ServicesOptions = {}): Services {
     session,
     // The GraphQL client is built next; the check only runs once a socket was refused.
     checkSession: () => graphqlClient.query({ query: MeDocument, fetchPolicy: 'network-only' }),
+    webSocket: options.webSocket,
   });
   const graphqlClient = createGraphqlClient({ apiUrl: platform.apiUrl, fetch: platform.fetch, session, realtime });
   return { platform, authApi, session, realtime, graphqlClient };

@@ -4,6 +4,7 @@ import { App } from '../app/App';
 import { createAppRouter } from '../app/router';
 import { createServices } from '../app/services';
 import type { Language } from '../i18n/languages';
+import { FakeWebSocket } from '../live/testing/fakeWebSocket';
 import type { Platform } from '../platform/types';
 import type { Me } from '../session/routing/loadMe';
 import { fakeMe } from './fakeMe';
@@ -61,9 +62,9 @@ export function fakeClinicPlatform({
   };
 }
 
-/** The whole application at an address, against the fake clinic service. */
+/** The whole application at an address, against the fake clinic service; its live-events sockets never connect. */
 export function renderAppAt(path: string, locale: Language = 'en', options: FakeClinicOptions = {}) {
-  const services = createServices({ platform: fakeClinicPlatform(options) });
+  const services = createServices({ platform: fakeClinicPlatform(options), webSocket: FakeWebSocket });
   const router = createAppRouter(services, createMemoryHistory({ initialEntries: [path] }));
   render(<App services={services} router={router} locale={locale} />);
   return { services, router };

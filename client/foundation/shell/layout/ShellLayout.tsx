@@ -2,6 +2,7 @@ import * as Tooltip from '@radix-ui/react-tooltip';
 import { Outlet, useLocation, useMatches } from '@tanstack/react-router';
 import { useLayoutEffect, useRef } from 'react';
 import { useUpdateOffer } from '../../app/update/useUpdateOffer';
+import { BranchEvents } from '../../live/BranchEvents';
 import { WorkspaceTabs } from '../../workspace/tabs/WorkspaceTabs';
 import { NavigationRail } from './NavigationRail';
 import { PreviewBanner } from './PreviewBanner';
@@ -26,6 +27,7 @@ export function ShellLayout() {
   return (
     <Tooltip.Provider delayDuration={400}>
       <div className="shell">
+        <BranchEvents />
         <SkipLink target={content} />
         <PreviewBanner />
         <div className="shell__body">
