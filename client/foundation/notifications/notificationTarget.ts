@@ -23,10 +23,28 @@ interface Rule {
   /** Any one of these opens it; none listed means everyone may. */
   readonly anyOf?: AnyOf;
   /** The address and branch, or null when a parameter is missing or invalid. */
-  resolve(params: Params, subject: Subject, timeZone: string): NotificationTarget | null;
+  resolve(params: Params, subject: Subject, context: TargetContext): NotificationTarget | null;
 }
 
 const LOCAL_DATE = /^\d{4}-\d{2}-\d{2}$/;
+
+/** The report filter's own parameters; anything else a stored filter holds stays out of the address. */
+const REPORT_FILTER_KEYS = [
+  'branch', 'month', 'from', 'to', 'preset', 'doctor', 'room', 'procedureGroup', 'tags', 'groupBy', 'compare',
+] as const;
+
+function isFilterValue(value: unknown): boolean {
+  if (typeof value === 'string') return value !== '';
+  return Array.isArray(value) && value.every((entry) => typeof entry === 'string');
+}
+
+/** The known filter values of a stored report filter (a JSON object, or its text). */
+function reportFilter(filter: unknown): Record<string, unknown> {
+  const values = paramsOf({ params: filter });
+  return Object.fromEntries(
+    REPORT_FILTER_KEYS.filter((key) => Object.hasOwn(values, key) && isFilterValue(values[key])).map((key) => [key, values[key]]),
+  );
+}
 
 function at(pathname: string, search: Record<string, unknown> = {}, branchId: string | null = null): NotificationTarget {
   return { href: pathname + stringifySearchParams(search), branchId };
@@ -87,14 +105,14 @@ const RULES: Readonly<Record<string, Rule>> = {
   FormInstance: { anyOf: 'VIEW_PATIENTS_DETAILS', resolve: patientRecord('forms', 'formInstanceId') },
   Patient: {
     anyOf: 'VIEW_PATIENTS_DETAILS',
-    resolve: (params, subject) =>
+    resolve: (params, subject, context) =>
       subject.titleKey === 'notifications.medicalSubmitted'
-        ? patientRecord('medical', 'submissionId')(params, subject, '')
-        : byId(patientAddress, 'patientId')(params, subject, ''),
+        ? patientRecord('medical', 'submissionId')(params, subject, context)
+        : byId(patientAddress, 'patientId')(params, subject, context),
   },
   Appointment: {
     anyOf: 'VIEW_APPOINTMENTS',
-    resolve: (params, _subject, timeZone) => {
+    resolve: (params, _subject, { timeZone }) => {
       const startsAt = instantParam(params, 'startsAt');
       if (startsAt === null) return null;
       const date = Temporal.Instant.from(startsAt).toZonedDateTimeISO(timeZone).toPlainDate().toString();
@@ -144,6 +162,18 @@ const RULES: Readonly<Record<string, Rule>> = {
       return at('/patients', { list: 'remind', branch: branchId, dueTo: localDate }, branchId);
     },
   },
+  REPORT_EXPORT: {
+    resolve: (params, subject, { granted }) => {
+      const report = textParam(params, 'report');
+      if (report === null || textParam(params, 'format') === null || textParam(params, 'name') === null) return null;
+      const search: Record<string, unknown> = { report, ...reportFilter(params.filter) };
+      const exportId = entityId(subject);
+      if (subject.titleKey === 'notifications.reportExportReady' && exportId !== null && hasAnyOf(granted, 'VIEW_DOWNLOAD')) {
+        search.export = exportId;
+      }
+      return at('/reports', search);
+    },
+  },
 };
 
 /**
@@ -155,5 +185,5 @@ export function notificationTarget(subject: Subject, { granted, timeZone }: Targ
   if (entityType === null || !Object.prototype.hasOwnProperty.call(RULES, entityType)) return null;
   const rule = RULES[entityType]!;
   if (rule.anyOf !== undefined && !hasAnyOf(granted, rule.anyOf)) return null;
-  return rule.resolve(paramsOf(subject), subject, timeZone);
+  return rule.resolve(paramsOf(subject), subject, { granted, timeZone });
 }
