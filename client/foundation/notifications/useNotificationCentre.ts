@@ -38,7 +38,9 @@ export function useNotificationCentre() {
   const unseenCount = list.data?.unseenNotificationCount ?? 0;
 
   const openRef = useRef(open);
-  openRef.current = open;
+  useEffect(() => {
+    openRef.current = open;
+  }, [open]);
   const refetchCounts = counts.refetch;
   const reloadTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const scheduleCountsReload = useCallback(() => {
