@@ -91,7 +91,7 @@ describe('the shell in the host window', () => {
 
       await screen.click('labelled', text.accountMenu(role.name));
       await screen.waitFor('menuitem', text.signOut);
-      assert.deepEqual(await screen.host.run(MENU_ITEMS), [...text.themes, ...text.languages, text.myPay, text.signOut]);
+      assert.deepEqual(await screen.host.run(MENU_ITEMS), [...text.themes, ...text.languages, text.notificationSettings, text.myPay, text.signOut]);
       await screen.click('menuitem', text.signOut);
       await screen.waitFor('field', SIGN_IN_TEXTS[language].password);
       assert.equal(await screen.path(), '/sign-in');

@@ -151,7 +151,7 @@ describe('application shell', () => {
 
         const menu = await openAccountMenu(page, entry.name, language);
         assert.deepEqual(await itemNames(menu, 'menuitemradio'), [...text.themes, ...text.languages]);
-        assert.deepEqual(await itemNames(menu, 'menuitem'), [text.myPay, text.signOut]);
+        assert.deepEqual(await itemNames(menu, 'menuitem'), [text.notificationSettings, text.myPay, text.signOut]);
         const current = SHELL_TEXTS.en.languages[language === 'en' ? 0 : 1];
         assert.equal(await menu.getByRole('menuitemradio', { name: current, exact: true }).getAttribute('aria-checked'), 'true');
         await page.keyboard.press('Escape');
