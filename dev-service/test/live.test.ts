@@ -89,17 +89,20 @@ describe('live socket authentication', () => {
 });
 
 describe('live subscriptions', () => {
-  it('delivers a branch event to the subscribers of that branch', async () => {
+  it('delivers a branch event to the subscribers of that branch, those who see only their own invoices included', async () => {
     const karrada = await connected(await signedIn(h, 'reception'));
+    const ownInvoicesOnly = await connected(await signedIn(h, 'dentist'));
     const mansour = await connected(await signedIn(h, 'owner'));
     const inKarrada = karrada.subscribe(INVOICE_EVENTS, { branchId: KARRADA });
+    const ownInKarrada = ownInvoicesOnly.subscribe(INVOICE_EVENTS, { branchId: KARRADA });
     const inMansour = mansour.subscribe(INVOICE_EVENTS, { branchId: MANSOUR });
-    await waitForSubscribers(`invoiceEvents:${KARRADA}`, 1);
+    await waitForSubscribers(`invoiceEvents:${KARRADA}`, 2);
     await waitForSubscribers(`invoiceEvents:${MANSOUR}`, 1);
 
     const sent = await h.control('POST', 'live/event', { subscription: 'invoiceEvents', branchId: KARRADA, event: PAID });
-    expect(sent.json).toEqual({ delivered: 1 });
+    expect(sent.json).toEqual({ delivered: 2 });
     await karrada.next((m) => m.id === inKarrada && m.type === 'next');
+    await ownInvoicesOnly.next((m) => m.id === ownInKarrada && m.type === 'next');
     expect(karrada.events(inKarrada)).toEqual([{ invoiceEvents: PAID }]);
     expect(mansour.events(inMansour)).toEqual([]);
   });

@@ -23,9 +23,9 @@ export function callerAccess(db: Db, userId: string): CallerAccess {
 }
 
 /** FORBIDDEN unless the caller works in the branch and (when one is named) holds the permission. */
-export function requireBranch(access: CallerAccess, branchId: string, permission: string | null): void {
+export function requireBranch(access: CallerAccess, branchId: string, anyOf: readonly string[] | null): void {
   if (!access.branchIds.has(branchId)) throw serviceError('FORBIDDEN', { field: 'branchId' });
-  if (permission && !access.permissions.has(permission)) throw serviceError('FORBIDDEN');
+  if (anyOf && !anyOf.some((name) => access.permissions.has(name))) throw serviceError('FORBIDDEN');
 }
 
 /** FORBIDDEN unless the patient belongs to the caller's clinic and the caller may see patient details. */
