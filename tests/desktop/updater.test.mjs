@@ -208,6 +208,20 @@ describe('updater', () => {
         'com.corvane.app']).toString())[1];
       const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0').slice(1, -1);
 
+      // The toast slides in: press its action once it has come to rest, or the click can land beside it.
+      const restingRect = `
+        const button = Array.from(document.querySelectorAll('button')).find((b) => b.textContent === 'Restart to update');
+        const toast = button?.closest('[data-sonner-toast]');
+        if (!button || toast?.getAttribute('data-mounted') !== 'true') return null;
+        const { x, y } = button.getBoundingClientRect();
+        return JSON.stringify([Math.round(x), Math.round(y)]);`;
+      let lastRect = null;
+      assert.ok(await waitFor(async () => {
+        const rect = await screen.host.run(restingRect);
+        const resting = rect !== null && rect === lastRect;
+        lastRect = rect;
+        return resting;
+      }, 20000), 'the update toast did not come to rest');
       await screen.press('Restart to update');
       await screen.waitFor('text', 'Downloading update… 50%');
       finishDownload();
