@@ -1,11 +1,18 @@
-// Numbered schema migrations. Append new ones; never edit one that has shipped.
+// Numbered schema migrations. Append new ones; never edit one that has shipped. Each module keeps its own list in
+// its folder, within the version range its file names.
+import { CHART_MIGRATIONS } from '../chart/migrations.js';
+import { PATIENT_DIRECTORY_MIGRATIONS } from '../patients/directory/migrations.js';
+import { PATIENT_FORM_MIGRATIONS } from '../patients/form/migrations.js';
+import { PATIENT_MIGRATIONS } from '../patients/migrations.js';
+import { PATIENT_RECORD_MIGRATIONS } from '../patients/record/migrations.js';
+
 export interface Migration {
   version: number;
   name: string;
   sql: string;
 }
 
-export const MIGRATIONS: readonly Migration[] = [
+const CORE_MIGRATIONS: readonly Migration[] = [
   {
     version: 1,
     name: 'clinics, users and sessions',
@@ -211,4 +218,13 @@ export const MIGRATIONS: readonly Migration[] = [
       );
     `,
   },
+];
+
+export const MIGRATIONS: readonly Migration[] = [
+  ...CORE_MIGRATIONS,
+  ...PATIENT_MIGRATIONS,
+  ...PATIENT_DIRECTORY_MIGRATIONS,
+  ...PATIENT_FORM_MIGRATIONS,
+  ...PATIENT_RECORD_MIGRATIONS,
+  ...CHART_MIGRATIONS,
 ];

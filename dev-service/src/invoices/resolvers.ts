@@ -1,8 +1,7 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
 import { viewScope } from '../lists/viewScope.js';
-import { patientFromRow } from '../patients/patient.js';
-import { PatientStore } from '../patients/store.js';
+import { PATIENT_ROW_SELECT } from '../patients/patientRow.js';
 import { serviceError } from '../errors.js';
 import { parseInvoiceSearch } from './invoiceSearch.js';
 import { InvoiceStore, type InvoiceRow } from './store.js';
@@ -27,9 +26,11 @@ export const invoiceResolvers = {
     displayNumber: (invoice: InvoiceRow) => `INV-${invoice.number}`,
     branch: (invoice: InvoiceRow) => ({ id: invoice.branchId, name: invoice.branchName }),
     patient: (invoice: InvoiceRow, _: unknown, context: RequestContext) => {
-      const row = new PatientStore(context.services.db).byId(invoice.patientId);
+      const row = context.services.db
+        .prepare(`${PATIENT_ROW_SELECT} WHERE p.id = ?`)
+        .get(invoice.patientId);
       if (!row) throw serviceError('INTERNAL');
-      return patientFromRow(row);
+      return row;
     },
   },
 };

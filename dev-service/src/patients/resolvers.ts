@@ -1,7 +1,8 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
 import { viewScope } from '../lists/viewScope.js';
-import { patientFromRow } from './patient.js';
+import { visiblePatient } from './patientAccess.js';
+import type { PatientRecordRow } from './patientRow.js';
 import { patientSearchTerms } from './searchText.js';
 import { PatientStore, type PatientSortField } from './store.js';
 
@@ -11,7 +12,7 @@ interface PatientsArgs {
   page?: { page?: number | null; pageSize?: number | null } | null;
 }
 
-function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page<ReturnType<typeof patientFromRow>> {
+function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page<PatientRecordRow> {
   const { userId } = context.viewer();
   const { db } = context.services;
   const scope = viewScope(db, userId, 'VIEW_PATIENTS_DETAILS', 'VIEW_CREATED_PATIENTS_DETAILS');
@@ -25,9 +26,13 @@ function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page
     },
     page,
   );
-  return { items: rows.map(patientFromRow), total, page: page.page, pageSize: page.pageSize };
+  return { items: rows, total, page: page.page, pageSize: page.pageSize };
+}
+
+function patient(_: unknown, args: { id: string }, context: RequestContext): PatientRecordRow {
+  return visiblePatient(context.services.db, context.viewer().userId, args.id);
 }
 
 export const patientResolvers = {
-  Query: { patients },
+  Query: { patients, patient },
 };

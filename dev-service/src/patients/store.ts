@@ -1,23 +1,7 @@
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters, type ViewScope } from '../lists/viewScope.js';
-
-export interface PatientRow {
-  id: string;
-  displayName: string;
-  firstName: string | null;
-  lastName: string | null;
-  firstNameEn: string | null;
-  lastNameEn: string | null;
-  fileNumber: number;
-  phone1: string | null;
-  gender: 'MALE' | 'FEMALE' | null;
-  isPending: number;
-  isDisabled: number;
-  createdAt: string;
-  branchId: string;
-  branchName: string;
-}
+import { PATIENT_ROW_SELECT, type PatientRecordRow } from './patientRow.js';
 
 export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT';
 
@@ -34,13 +18,8 @@ const joined = (first: string, last: string) => `trim(coalesce(${first}, '') || 
 const DISPLAY_NAME = `CASE WHEN ${joined('p.first_name', 'p.last_name')} <> '' THEN ${joined('p.first_name', 'p.last_name')}
   ELSE ${joined('p.first_name_en', 'p.last_name_en')} END`;
 
-const COLUMNS = `p.id, ${DISPLAY_NAME} AS displayName, p.first_name AS firstName, p.last_name AS lastName,
-  p.first_name_en AS firstNameEn, p.last_name_en AS lastNameEn, p.file_number AS fileNumber, p.phone1, p.gender,
-  p.is_pending AS isPending, p.is_disabled AS isDisabled, p.created_at AS createdAt, b.id AS branchId,
-  b.name AS branchName`;
-
 const SORT_COLUMNS: Record<PatientSortField, string> = {
-  NAME: 'displayName COLLATE NOCASE',
+  NAME: `${DISPLAY_NAME} COLLATE NOCASE`,
   FILE_NUMBER: 'p.file_number',
   CREATED_AT: 'p.created_at',
 };
@@ -49,8 +28,8 @@ const SORT_COLUMNS: Record<PatientSortField, string> = {
 export class PatientStore {
   constructor(private readonly db: Db) {}
 
-  list(scope: ViewScope, query: PatientQuery, page: PageRequest): { rows: PatientRow[]; total: number } {
-    const conditions = [scopeCondition('p', scope)];
+  list(scope: ViewScope, query: PatientQuery, page: PageRequest): { rows: PatientRecordRow[]; total: number } {
+    const conditions = [scopeCondition('p', scope), 'p.deleted_at IS NULL'];
     const parameters: Record<string, unknown> = scopeParameters(scope);
     if (query.branchId !== null) {
       conditions.push('p.branch_id = @branchId');
@@ -76,17 +55,11 @@ export class PatientStore {
     }
     const rows = this.db
       .prepare(
-        `SELECT ${COLUMNS} FROM patients p JOIN branches b ON b.id = p.branch_id WHERE ${where}
+        `${PATIENT_ROW_SELECT} WHERE ${where}
          ORDER BY ${order.join(', ')} LIMIT @limit OFFSET @offset`,
       )
-      .all({ ...parameters, limit: page.pageSize, offset: page.offset }) as PatientRow[];
+      .all({ ...parameters, limit: page.pageSize, offset: page.offset }) as PatientRecordRow[];
     return { rows, total };
   }
 
-  byId(id: string): PatientRow | null {
-    const row = this.db
-      .prepare(`SELECT ${COLUMNS} FROM patients p JOIN branches b ON b.id = p.branch_id WHERE p.id = ?`)
-      .get(id) as PatientRow | undefined;
-    return row ?? null;
-  }
 }

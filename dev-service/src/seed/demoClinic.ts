@@ -9,6 +9,7 @@ export const DEMO_COMPANY = {
   name: 'Corvane Demo Dental',
   nameAr: 'عيادة كورفان التجريبية لطب الأسنان',
   currency: 'USD',
+  country: 'IQ',
   timeZone: 'Asia/Baghdad',
   /** The clinic's own accent colour, so the demo shows brand colours at work. */
   brandColor: '#0F766E',
@@ -70,3 +71,6 @@ export const DEMO_USERS: DemoUser[] = [
   { id: 'user-unverified', groupId: 'group-dentists', username: 'zaid', email: 'zaid@demo-clinic.test',
     name: 'Dr. Zaid Fadhil', nameAr: 'د. زيد فاضل', branchIds: [DEMO_BRANCHES[1].id], emailUnverified: true },
 ];
+
+/** Users who treat patients and stand on the calendars of their branches. */
+export const DEMO_DOCTOR_IDS = ['user-dentist', 'user-unverified'];

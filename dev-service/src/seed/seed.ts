@@ -5,7 +5,7 @@ import { hashPassword } from '../auth/passwords.js';
 import { normalizeBackupCode } from '../auth/digits.js';
 import type { Settings } from '../settings.js';
 import { patientSearchText } from '../patients/searchText.js';
-import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
+import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_DOCTOR_IDS, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
 import { DEMO_NOTIFICATIONS } from './demoNotifications.js';
 import { DEMO_INVOICES, DEMO_PATIENTS } from './demoPatients.js';
 import { ROLE_PERMISSIONS } from './rolePermissions.js';
@@ -59,10 +59,11 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
   db.transaction(() => {
     const company = DEMO_COMPANY;
     db.prepare(
-      `INSERT INTO companies (id, login_name, name, name_ar, currency, time_zone, brand_color)
-       VALUES (?, ?, ?, ?, ?, ?, ?)`,
+      `INSERT INTO companies (id, login_name, name, name_ar, currency, country, time_zone, brand_color)
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
     ).run(
-      company.id, company.loginName, company.name, company.nameAr, company.currency, company.timeZone, company.brandColor,
+      company.id, company.loginName, company.name, company.nameAr, company.currency, company.country, company.timeZone,
+      company.brandColor,
     );
 
     const branch = db.prepare('INSERT INTO branches (id, company_id, name, name_ar, position) VALUES (?, ?, ?, ?, ?)');
@@ -89,6 +90,8 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
       );
       for (const branchId of row.branchIds) userBranch.run(row.id, branchId);
     }
+    const doctor = db.prepare('UPDATE users SET is_doctor = 1 WHERE id = ?');
+    for (const id of DEMO_DOCTOR_IDS) doctor.run(id);
 
     const backup = db.prepare('INSERT INTO backup_codes (user_id, code_hash) VALUES (?, ?)');
     for (const row of backupHashes) backup.run(row.userId, row.hash);

@@ -6,6 +6,9 @@ import { comingSoon, comingSoonModule, moduleScreens } from '../../shell/screens
 import { NotFoundView } from '../../shell/screens/NotFoundView';
 import { HelpScreen } from '../../workspace/help/HelpScreen';
 import { HomeScreen } from '../components/HomeScreen';
+import { patientDirectoryRoute } from '../../../patients/directory/route';
+import { editPatientRoute, newPatientRoute } from '../../../patients/form/route';
+import { patientRecordRoute } from '../../../patients/record/route';
 import { applicationRoute } from './applicationRoute';
 
 // Every address of the signed-in area. Each module's screens sit behind the module's access check; screens this
@@ -36,10 +39,10 @@ const home = createRoute({ getParentRoute: () => applicationRoute, path: '/', co
 const patients = area('/patients', 'patients');
 const patient = createRoute({ getParentRoute: () => patients, path: '$patientId' });
 const patientRoutes = patients.addChildren([
-  upcoming(patients, '/', 'patients'),
-  upcoming(patients, 'new', 'patients'),
+  patientDirectoryRoute(patients),
+  newPatientRoute(patients),
   upcoming(patients, 'import', 'patients'),
-  patient.addChildren([upcoming(patient, '/', 'patients'), upcoming(patient, 'edit', 'patients')]),
+  patient.addChildren([patientRecordRoute(patient), editPatientRoute(patient)]),
 ]);
 
 const tasks = area('/tasks', 'tasks');

@@ -1,0 +1,2 @@
+// GraphQL resolvers of the dental chart.
+export const chartResolvers = {};

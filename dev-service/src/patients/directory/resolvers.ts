@@ -1,0 +1,2 @@
+// GraphQL resolvers of merges, duplicates and bulk changes.
+export const patientDirectoryResolvers = {};

@@ -1,0 +1,2 @@
+// GraphQL resolvers of creating and editing patients.
+export const patientFormResolvers = {};

@@ -1,0 +1,2 @@
+// GraphQL resolvers of the patient record.
+export const patientRecordResolvers = {};
