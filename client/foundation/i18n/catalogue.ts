@@ -7,7 +7,7 @@ export interface Catalogue {
 export const ROOT_PARTS = ['common', 'validation', 'language', 'theme', 'errors', 'modules'] as const;
 
 export const NAMESPACES = [
-  'shell', 'patients', 'patientForm', 'patientProfile', 'patientReview', 'patientTools', 'calendar', 'appointments',
+  'shell', 'patient', 'patients', 'patientForm', 'patientProfile', 'patientReview', 'patientTools', 'calendar', 'appointments',
   'dashboard', 'logs', 'settings', 'notifications', 'search', 'clinical', 'chart', 'toothPanel', 'plan', 'operations',
   'quickInvoice', 'treatments', 'perioNotes', 'encounters', 'medical', 'prescriptions', 'forms', 'procedures',
   'priceLists', 'clinicalSettings', 'patientClinical', 'files', 'xrays', 'signatures', 'finance', 'treasurySettings',
