@@ -7,6 +7,8 @@ import type { Settings } from '../settings.js';
 import { patientSearchText } from '../patients/searchText.js';
 import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_DOCTOR_IDS, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
 import { DEMO_NOTIFICATIONS } from './demoNotifications.js';
+import { seedPatientForm } from './demoPatientForm.js';
+import { seedPatientRecord } from './demoPatientRecord.js';
 import { DEMO_INVOICES, DEMO_PATIENTS } from './demoPatients.js';
 import { ROLE_PERMISSIONS } from './rolePermissions.js';
 
@@ -126,6 +128,9 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
         row.createdAt,
       );
     }
+
+    seedPatientForm(db);
+    seedPatientRecord(db);
 
     db.prepare("INSERT INTO meta (key, value) VALUES ('seed_password_default', ?)").run(
       settings.demoPasswordIsDefault ? '1' : '0',

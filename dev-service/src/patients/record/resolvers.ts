@@ -1,2 +1,41 @@
+import type { RequestContext } from '../../context.js';
+import type { PatientRecordRow } from '../patientRow.js';
+import { userActions } from './changeLogQuery.js';
+import { addPatientFamily, patientFamily, removePatientFamily } from './family.js';
+import { assignPatientFileNumber, deletePatient, setPatientDisabled, setPatientPhoto } from './headerActions.js';
+import { patientEventsSubscription } from './patientEvents.js';
+import { patientSummary } from './summary.js';
+import { patientTimeline } from './timeline.js';
+
+interface SelfRegistrationRow {
+  registered_at: string;
+  link_kind: string | null;
+  link_name: string | null;
+  appointment_id: string | null;
+}
+
 // GraphQL resolvers of the patient record.
-export const patientRecordResolvers = {};
+export const patientRecordResolvers = {
+  Patient: {
+    selfRegistration: (row: PatientRecordRow, _: unknown, context: RequestContext) => {
+      const registration = context.services.db
+        .prepare('SELECT * FROM patient_self_registrations WHERE patient_id = ?')
+        .get(row.id) as SelfRegistrationRow | undefined;
+      if (!registration) return null;
+      return {
+        registeredAt: registration.registered_at,
+        linkKind: registration.link_kind,
+        linkName: registration.link_name,
+        appointmentId: registration.appointment_id,
+      };
+    },
+    // No upload store exists yet, so no patient has a photo.
+    photoUrl: () => null,
+    photoThumbnailUrl: () => null,
+    // Recall rules do not exist yet; the recall date is the next recall.
+    nextRecallDueOn: (row: PatientRecordRow) => row.due_date,
+  },
+  Query: { patientSummary, patientFamily, userActions, patientTimeline },
+  Mutation: { setPatientPhoto, assignPatientFileNumber, setPatientDisabled, deletePatient, addPatientFamily, removePatientFamily },
+  Subscription: { patientEvents: patientEventsSubscription },
+};

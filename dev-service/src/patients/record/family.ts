@@ -1,0 +1,143 @@
+import crypto from 'node:crypto';
+import type { RequestContext } from '../../context.js';
+import { serviceError } from '../../errors.js';
+import { logChange } from '../changeLog.js';
+import { patientInScope, patientViewScope } from '../patientAccess.js';
+import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
+import { publishPatientChanged } from './patientEvents.js';
+import { callerOf, EDIT_PATIENT, patientFor, requireAny } from './recordAccess.js';
+
+interface FamilyRow {
+  id: string;
+  company_id: string;
+  patient_id: string;
+  relative_id: string;
+  relation: string;
+  is_primary: number;
+}
+
+export interface FamilyLinkAnswer {
+  id: string;
+  relation: string;
+  inverse: boolean;
+  isPrimary: boolean;
+  relativeFileNumber: number;
+  relativeBranchName: string;
+  relative: PatientRecordRow | null;
+}
+
+/** The patient's family links from both sides; links to a patient in the recycle bin are left out. */
+export function patientFamily(_: unknown, args: { patientId: string }, context: RequestContext): FamilyLinkAnswer[] {
+  const patient = patientFor(context, args.patientId, null);
+  const { db } = context.services;
+  const scope = patientViewScope(db, context.viewer().userId);
+  const rows = db
+    .prepare('SELECT * FROM patient_family WHERE patient_id = ? OR relative_id = ? ORDER BY created_at, id')
+    .all(patient.id, patient.id) as FamilyRow[];
+  const answers: FamilyLinkAnswer[] = [];
+  for (const row of rows) {
+    const inverse = row.relative_id === patient.id;
+    const other = loadPatientRow(db, inverse ? row.patient_id : row.relative_id);
+    if (!other) continue;
+    answers.push({
+      id: row.id,
+      relation: row.relation,
+      inverse,
+      isPrimary: row.is_primary === 1,
+      relativeFileNumber: other.file_number,
+      relativeBranchName: other.branch_name,
+      relative: patientInScope(db, scope, other) ? other : null,
+    });
+  }
+  return answers;
+}
+
+interface FamilyInput {
+  patientId: string;
+  relativeId: string;
+  relation: string;
+  isPrimary: boolean;
+}
+
+function logFamilyChange(context: RequestContext, patient: PatientRecordRow, from: unknown, to: unknown, at: string) {
+  logChange(context.services.db, {
+    companyId: patient.company_id,
+    entityType: 'Patient',
+    entityId: patient.id,
+    action: 'UPDATE',
+    changes: { familyLink: { from, to } },
+    userId: context.viewer().userId,
+    at,
+  });
+}
+
+const linkSummary = (relative: PatientRecordRow, relation: string, inverse: boolean) => ({
+  patientId: relative.id,
+  fileNumber: relative.file_number,
+  relation,
+  inverse,
+});
+
+export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, context: RequestContext): FamilyLinkAnswer {
+  const patient = patientFor(context, input.patientId, EDIT_PATIENT);
+  const { db, clock } = context.services;
+  if (input.relativeId === input.patientId) throw serviceError('VALIDATION', { field: 'relativeId', fields: ['relativeId'] });
+  const relative = loadPatientRow(db, input.relativeId);
+  if (!relative || !patientInScope(db, patientViewScope(db, context.viewer().userId), relative)) {
+    throw serviceError('NOT_FOUND', { field: 'relativeId' });
+  }
+  const id = `family-${crypto.randomUUID()}`;
+  const at = clock.nowIso();
+  db.transaction(() => {
+    const linked = db
+      .prepare(
+        `SELECT 1 FROM patient_family
+         WHERE (patient_id = @a AND relative_id = @b) OR (patient_id = @b AND relative_id = @a)`,
+      )
+      .get({ a: patient.id, b: relative.id });
+    if (linked) throw serviceError('CONFLICT');
+    db.prepare(
+      `INSERT INTO patient_family (id, company_id, patient_id, relative_id, relation, is_primary, created_by, created_at)
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
+    ).run(id, patient.company_id, patient.id, relative.id, input.relation, input.isPrimary ? 1 : 0, context.viewer().userId, at);
+    logFamilyChange(context, patient, null, linkSummary(relative, input.relation, false), at);
+    logFamilyChange(context, relative, null, linkSummary(patient, input.relation, true), at);
+  })();
+  publishPatientChanged(context.services, patient.id);
+  publishPatientChanged(context.services, relative.id);
+  return {
+    id,
+    relation: input.relation,
+    inverse: false,
+    isPrimary: input.isPrimary,
+    relativeFileNumber: relative.file_number,
+    relativeBranchName: relative.branch_name,
+    relative,
+  };
+}
+
+/** Removes a link from either side; the caller must see at least one of the two patients. */
+export function removePatientFamily(_: unknown, args: { id: string }, context: RequestContext): boolean {
+  const caller = callerOf(context);
+  requireAny(caller, EDIT_PATIENT);
+  const { db, clock } = context.services;
+  const row = db.prepare('SELECT * FROM patient_family WHERE id = ? AND company_id = ?').get(args.id, caller.companyId) as
+    | FamilyRow
+    | undefined;
+  if (!row) throw serviceError('NOT_FOUND');
+  const scope = patientViewScope(db, caller.userId);
+  const maker = loadPatientRow(db, row.patient_id);
+  const relative = loadPatientRow(db, row.relative_id);
+  const visible = [maker, relative].filter((p): p is PatientRecordRow => p !== null && patientInScope(db, scope, p));
+  if (visible.length === 0) throw serviceError('NOT_FOUND');
+  const at = clock.nowIso();
+  db.transaction(() => {
+    db.prepare('DELETE FROM patient_family WHERE id = ?').run(row.id);
+    if (maker && relative) {
+      logFamilyChange(context, maker, linkSummary(relative, row.relation, false), null, at);
+      logFamilyChange(context, relative, linkSummary(maker, row.relation, true), null, at);
+    }
+  })();
+  for (const patient of [maker, relative]) if (patient) publishPatientChanged(context.services, patient.id);
+  return true;
+}

@@ -1,0 +1,22 @@
+import type { RequestContext } from '../../context.js';
+import { patientFor } from './recordAccess.js';
+
+interface AlertAnswer {
+  kind: 'MEDICAL' | 'PENDING_MEDICAL' | 'UNSIGNED_FORMS' | 'LAST_ENCOUNTER' | 'DUE_DATE';
+  count: number;
+  at: string | null;
+  labels: string[];
+}
+
+/**
+ * The alerts of the record's header. Only the recall date exists in this service so far; medical answers, forms and
+ * encounters add their alerts here when they arrive.
+ */
+export function patientSummary(_: unknown, args: { patientId: string }, context: RequestContext) {
+  const patient = patientFor(context, args.patientId, null);
+  const alerts: AlertAnswer[] = [];
+  if (patient.due_date) {
+    alerts.push({ kind: 'DUE_DATE', count: 1, at: patient.due_date, labels: patient.due_note ? [patient.due_note] : [] });
+  }
+  return { alerts, lastEncounter: null };
+}
