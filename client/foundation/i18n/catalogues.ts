@@ -34,6 +34,8 @@ import guardsAr from '../workspace/guards/messages.ar.json';
 import guardsEn from '../workspace/guards/messages.en.json';
 import notificationsAr from '../notifications/messages.ar.json';
 import notificationsEn from '../notifications/messages.en.json';
+import patientPickerAr from '../../patients/picker/messages.ar.json';
+import patientPickerEn from '../../patients/picker/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -61,6 +63,7 @@ export const catalogues: Catalogues = {
     workspaceTabsEn,
     guardsEn,
     notificationsEn,
+    patientPickerEn,
   ]),
   ar: mergeCatalogueParts([
     rootAr,
@@ -82,5 +85,6 @@ export const catalogues: Catalogues = {
     workspaceTabsAr,
     guardsAr,
     notificationsAr,
+    patientPickerAr,
   ]),
 };
