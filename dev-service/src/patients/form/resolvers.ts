@@ -1,2 +1,50 @@
+import type { RequestContext } from '../../context.js';
+import { loadCustomFields } from './customFields.js';
+import { findDuplicates } from './duplicates.js';
+import { loadCaller, requireAny } from './formAccess.js';
+import { maskedPatientFields } from './maskedFields.js';
+import type { RawPatientInput } from './patientInput.js';
+import { PatientWriter } from './patientWriter.js';
+
 // GraphQL resolvers of creating and editing patients.
-export const patientFormResolvers = {};
+
+const callerOf = (context: RequestContext) => loadCaller(context.services.db, context.viewer().userId);
+const writer = (context: RequestContext) => new PatientWriter(context.services.db, () => context.services.clock.nowIso());
+
+function customFields(_: unknown, args: { entity: 'PATIENT' }, context: RequestContext) {
+  return loadCustomFields(context.services.db, callerOf(context).companyId, args.entity);
+}
+
+function companyLists(_: unknown, args: { kind: string }, context: RequestContext) {
+  return context.services.db
+    .prepare('SELECT id, value FROM company_lists WHERE company_id = ? AND kind = ? ORDER BY position, id')
+    .all(callerOf(context).companyId, args.kind);
+}
+
+function priceLists(_: unknown, __: unknown, context: RequestContext) {
+  const caller = callerOf(context);
+  requireAny(caller, 'VIEW_PRICE_LIST');
+  const { db } = context.services;
+  const lists = db.prepare('SELECT id, name FROM price_lists WHERE company_id = ? ORDER BY position, id').all(caller.companyId) as {
+    id: string;
+    name: string;
+  }[];
+  const branches = db.prepare('SELECT branch_id AS id FROM price_list_branches WHERE price_list_id = ? ORDER BY branch_id');
+  return lists.map((list) => ({ ...list, branchIds: (branches.all(list.id) as { id: string }[]).map((row) => row.id) }));
+}
+
+function patientDuplicates(_: unknown, args: { input: RawPatientInput; excludeId?: string | null }, context: RequestContext) {
+  const caller = callerOf(context);
+  return findDuplicates(context.services.db, caller.userId, caller.companyId, args.input, args.excludeId ?? null);
+}
+
+export const patientFormResolvers = {
+  Query: { customFields, companyLists, priceLists, patientDuplicates },
+  Mutation: {
+    createPatient: (_: unknown, args: { input: RawPatientInput }, context: RequestContext) =>
+      writer(context).create(callerOf(context), args.input),
+    updatePatient: (_: unknown, args: { id: string; input: RawPatientInput }, context: RequestContext) =>
+      writer(context).update(callerOf(context), args.id, args.input),
+  },
+  Patient: maskedPatientFields,
+};
