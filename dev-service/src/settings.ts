@@ -17,12 +17,21 @@ export interface Settings {
   resetTokenTtlMinutes: number;
   verifyTokenTtlHours: number;
   loginLinkTtlMinutes: number;
+  /** Made-up patients the seed adds to the demo clinic, for trying the directory at a large clinic's size. */
+  seedPatients: number;
 }
 
 function positiveInteger(value: string | undefined, fallback: number, name: string): number {
   if (value === undefined || value.trim() === '') return fallback;
   const parsed = Number(value);
   if (!Number.isInteger(parsed) || parsed <= 0) throw new Error(`${name} must be a positive whole number`);
+  return parsed;
+}
+
+function wholeNumber(value: string | undefined, fallback: number, name: string): number {
+  if (value === undefined || value.trim() === '') return fallback;
+  const parsed = Number(value);
+  if (!Number.isInteger(parsed) || parsed < 0) throw new Error(`${name} must be a whole number, 0 or more`);
   return parsed;
 }
 
@@ -43,5 +52,6 @@ export function readSettings(env: NodeJS.ProcessEnv = process.env): Settings {
     resetTokenTtlMinutes: 60,
     verifyTokenTtlHours: 72,
     loginLinkTtlMinutes: 15,
+    seedPatients: wholeNumber(env.CORVANE_SEED_PATIENTS, 0, 'CORVANE_SEED_PATIENTS'),
   };
 }

@@ -37,14 +37,17 @@ async function idsFound(search: string, user = 'owner'): Promise<string[]> {
   return answer.data!.patients.items.map((item) => item.id).sort();
 }
 
+// Without a status filter the list leaves out disabled patients and registrations waiting for approval.
+const LISTED = DEMO_PATIENTS.filter((p) => !p.isDisabled && !p.isPending);
+
 const presentationForms = String.fromCodePoint(0xfe83, 0xfea3, 0xfee4, 0xfeaa);
 
 describe('patients search', () => {
   it.each([
-    ['hamza on the alef or not, either way round', 'أحمد', ['patient-001', 'patient-008']],
-    ['the plain alef', 'احمد', ['patient-001', 'patient-008']],
-    ['vowel marks and tatweel', 'أَحْمَـد', ['patient-001', 'patient-008']],
-    ['Arabic presentation forms', presentationForms, ['patient-001', 'patient-008']],
+    ['hamza on the alef or not, either way round', 'أحمد', ['patient-001', 'patient-008', 'patient-044']],
+    ['the plain alef', 'احمد', ['patient-001', 'patient-008', 'patient-044']],
+    ['vowel marks and tatweel', 'أَحْمَـد', ['patient-001', 'patient-008', 'patient-044']],
+    ['Arabic presentation forms', presentationForms, ['patient-001', 'patient-008', 'patient-044']],
     ['teh marbuta as heh, alef madda as alef', 'امنه الدليمي', ['patient-014']],
     ['alef maqsura as yeh', 'مصطفي', ['patient-003']],
     ['waw with hamza as waw', 'روي فواد', ['patient-039']],
@@ -52,7 +55,7 @@ describe('patients search', () => {
     ['every word must occur', 'ahmed sarah', []],
     ['part of a phone, with its punctuation', '+964 780-487', ['patient-014']],
     ['SQL wildcards are plain characters', '%', []],
-    ['blank text is no search', '   ', DEMO_PATIENTS.map((p) => p.id).sort()],
+    ['blank text is no search', '   ', LISTED.map((p) => p.id).sort()],
   ])('folds %s', async (_, search, expected) => {
     expect(await idsFound(search)).toEqual(expected);
   });
@@ -78,17 +81,17 @@ describe('patients order', () => {
     const newest = (await patients('owner')).data!.patients.items.map((item) => item.createdAt);
     expect(newest).toEqual([...newest].sort().reverse());
     const byFile = await patients('owner', { sort: { field: 'FILE_NUMBER', direction: 'DESC' }, page: { pageSize: 3 } });
-    expect(byFile.data!.patients.items.map((item) => item.fileNumber)).toEqual([38, 37, 36]);
+    expect(byFile.data!.patients.items.map((item) => item.fileNumber)).toEqual([40, 39, 38]);
     const byName = await patients('owner', { sort: { field: 'NAME' }, page: { pageSize: 2 } });
     expect(byName.data!.patients.items.map((item) => item.displayName)).toEqual(['Daniel Novak', 'Emily Carter']);
   });
 });
 
 describe('who sees which patients', () => {
-  const inBranch = (branchId: string) => DEMO_PATIENTS.filter((p) => p.branchId === branchId).map((p) => p.id).sort();
+  const inBranch = (branchId: string) => LISTED.filter((p) => p.branchId === branchId).map((p) => p.id).sort();
 
   it.each([
-    ['the owner, in both branches', 'owner', undefined, DEMO_PATIENTS.map((p) => p.id).sort()],
+    ['the owner, in both branches', 'owner', undefined, LISTED.map((p) => p.id).sort()],
     ['the owner, one branch asked for', 'owner', 'branch-mansour', inBranch('branch-mansour')],
     ['reception, whose only branch is Karrada', 'reception', undefined, inBranch('branch-karrada')],
     ['reception, asking for a branch that is not theirs', 'reception', 'branch-mansour', []],
@@ -127,12 +130,12 @@ describe('patients paging', () => {
   it('cuts pages from the whole match, gives page 1 of 25 by default and an empty page past the end', async () => {
     const all = (await patients('owner')).data!.patients.items.map((item) => item.id);
     const second = (await patients('owner', { page: { page: 2, pageSize: 15 } })).data!.patients;
-    expect(second).toMatchObject({ total: 40, page: 2, pageSize: 15 });
+    expect(second).toMatchObject({ total: 41, page: 2, pageSize: 15 });
     expect(second.items.map((item) => item.id)).toEqual(all.slice(15, 30));
     const byDefault = (await h.gql(PATIENTS, {}, tokens.owner)) as PatientsAnswer;
-    expect(byDefault.data!.patients).toMatchObject({ page: 1, pageSize: 25, total: 40 });
+    expect(byDefault.data!.patients).toMatchObject({ page: 1, pageSize: 25, total: 41 });
     expect(byDefault.data!.patients.items).toHaveLength(25);
     const past = (await patients('owner', { page: { page: 3, pageSize: 200 } })).data!.patients;
-    expect(past).toMatchObject({ items: [], total: 40, page: 3 });
+    expect(past).toMatchObject({ items: [], total: 41, page: 3 });
   });
 });

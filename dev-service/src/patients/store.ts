@@ -3,14 +3,46 @@ import type { PageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters, type ViewScope } from '../lists/viewScope.js';
 import { PATIENT_ROW_SELECT, type PatientRecordRow } from './patientRow.js';
 
-export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT';
+export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT' | 'LAST_VISIT' | 'NEXT_VISIT' | 'DUE_DATE';
+export type SortDirection = 'ASC' | 'DESC';
 
+/** A checked patient filter: every value is already validated and normalised. */
 export interface PatientQuery {
   branchId: string | null;
   /** Normalised words; each must occur in the search text. */
   terms: string[];
-  sort: { field: PatientSortField; direction: 'ASC' | 'DESC' } | null;
+  /** The patient must carry every one of these tags. */
+  tagIds: string[];
+  gender: 'MALE' | 'FEMALE' | null;
+  temporary: boolean;
+  practitionerId: string | null;
+  referralSourceId: string | null;
+  status: 'DISABLED' | 'PENDING' | null;
+  /** Recall date range, inclusive (yyyy-MM-dd). */
+  dueFrom: string | null;
+  dueTo: string | null;
+  /** Registration range, inclusive, as stored instants. */
+  createdFrom: string | null;
+  createdTo: string | null;
+  /** Birthdays as month × 100 + day; null when there is no birthday filter. */
+  birthdays: number[] | null;
 }
+
+export const EMPTY_PATIENT_QUERY: PatientQuery = {
+  branchId: null,
+  terms: [],
+  tagIds: [],
+  gender: null,
+  temporary: false,
+  practitionerId: null,
+  referralSourceId: null,
+  status: null,
+  dueFrom: null,
+  dueTo: null,
+  createdFrom: null,
+  createdTo: null,
+  birthdays: null,
+};
 
 const joined = (first: string, last: string) => `trim(coalesce(${first}, '') || ' ' || coalesce(${last}, ''))`;
 
@@ -18,33 +50,78 @@ const joined = (first: string, last: string) => `trim(coalesce(${first}, '') || 
 const DISPLAY_NAME = `CASE WHEN ${joined('p.first_name', 'p.last_name')} <> '' THEN ${joined('p.first_name', 'p.last_name')}
   ELSE ${joined('p.first_name_en', 'p.last_name_en')} END`;
 
-const SORT_COLUMNS: Record<PatientSortField, string> = {
-  NAME: `${DISPLAY_NAME} COLLATE NOCASE`,
-  FILE_NUMBER: 'p.file_number',
-  CREATED_AT: 'p.created_at',
+// A sort key and whether it has an absent value that must go last whichever the direction.
+const SORT_COLUMNS: Record<PatientSortField, { key: string; absent: string | null }> = {
+  NAME: { key: `${DISPLAY_NAME} COLLATE NOCASE`, absent: null },
+  // File number 0 means "none yet": those rows go last like absent values.
+  FILE_NUMBER: { key: 'p.file_number', absent: 'p.file_number = 0' },
+  CREATED_AT: { key: 'p.created_at', absent: null },
+  LAST_VISIT: { key: 'p.last_appointment_at', absent: 'p.last_appointment_at IS NULL' },
+  NEXT_VISIT: { key: 'p.next_appointment_at', absent: 'p.next_appointment_at IS NULL' },
+  DUE_DATE: { key: 'p.due_date', absent: 'p.due_date IS NULL' },
 };
+
+// Month and day of the birthday: the stored pair, or else the birth date's.
+const BIRTHDAY_KEY = `(coalesce(p.birth_month, CAST(substr(p.birth_date, 6, 2) AS INTEGER)) * 100
+  + coalesce(p.birth_day, CAST(substr(p.birth_date, 9, 2) AS INTEGER)))`;
+
+export interface WhereClause {
+  sql: string;
+  parameters: Record<string, unknown>;
+}
+
+/** The WHERE clause (over alias `p`) of the patients a scope may see that match a query. Values are bound. */
+export function patientWhere(scope: ViewScope, query: PatientQuery): WhereClause {
+  const conditions = [scopeCondition('p', scope), 'p.deleted_at IS NULL'];
+  const parameters: Record<string, unknown> = scopeParameters(scope);
+  const bind = (name: string, value: unknown) => {
+    parameters[name] = value;
+    return `@${name}`;
+  };
+  if (query.branchId !== null) conditions.push(`p.branch_id = ${bind('branchId', query.branchId)}`);
+  query.terms.forEach((term, index) => conditions.push(`instr(p.search_text, ${bind(`term${index}`, term)}) > 0`));
+  query.tagIds.forEach((tagId, index) =>
+    conditions.push(`EXISTS (SELECT 1 FROM patient_tags pt WHERE pt.patient_id = p.id AND pt.tag_id = ${bind(`tag${index}`, tagId)})`),
+  );
+  if (query.gender !== null) conditions.push(`p.gender = ${bind('gender', query.gender)}`);
+  if (query.temporary) conditions.push('p.file_number = 0 AND p.is_pending = 0');
+  if (query.practitionerId !== null) conditions.push(`p.practitioner_id = ${bind('practitionerId', query.practitionerId)}`);
+  if (query.referralSourceId !== null) {
+    conditions.push(`p.referral_source_id = ${bind('referralSourceId', query.referralSourceId)}`);
+  }
+  if (query.status === 'DISABLED') conditions.push('p.is_disabled = 1');
+  else if (query.status === 'PENDING') conditions.push('p.is_pending = 1 AND p.is_disabled = 0');
+  else conditions.push('p.is_disabled = 0 AND p.is_pending = 0');
+  if (query.dueFrom !== null) conditions.push(`p.due_date >= ${bind('dueFrom', query.dueFrom)}`);
+  if (query.dueTo !== null) conditions.push(`p.due_date <= ${bind('dueTo', query.dueTo)}`);
+  if (query.createdFrom !== null) conditions.push(`p.created_at >= ${bind('createdFrom', query.createdFrom)}`);
+  if (query.createdTo !== null) conditions.push(`p.created_at <= ${bind('createdTo', query.createdTo)}`);
+  if (query.birthdays !== null) {
+    const days = query.birthdays.map((day, index) => bind(`birthday${index}`, day));
+    conditions.push(days.length > 0 ? `${BIRTHDAY_KEY} IN (${days.join(', ')})` : '0');
+  }
+  return { sql: conditions.join(' AND '), parameters };
+}
+
+export interface PatientSort {
+  field: PatientSortField;
+  direction: SortDirection;
+}
 
 /** The SQL behind the patient list. Every value travels as a bound parameter. */
 export class PatientStore {
   constructor(private readonly db: Db) {}
 
-  list(scope: ViewScope, query: PatientQuery, page: PageRequest): { rows: PatientRecordRow[]; total: number } {
-    const conditions = [scopeCondition('p', scope), 'p.deleted_at IS NULL'];
-    const parameters: Record<string, unknown> = scopeParameters(scope);
-    if (query.branchId !== null) {
-      conditions.push('p.branch_id = @branchId');
-      parameters.branchId = query.branchId;
-    }
-    query.terms.forEach((term, index) => {
-      conditions.push(`instr(p.search_text, @term${index}) > 0`);
-      parameters[`term${index}`] = term;
-    });
-    const where = conditions.join(' AND ');
-    const total = (this.db.prepare(`SELECT COUNT(*) AS n FROM patients p WHERE ${where}`).get(parameters) as { n: number }).n;
+  list(scope: ViewScope, query: PatientQuery, sort: PatientSort | null, page: PageRequest): { rows: PatientRecordRow[]; total: number } {
+    const where = patientWhere(scope, query);
+    const parameters = { ...where.parameters };
+    const total = (this.db.prepare(`SELECT COUNT(*) AS n FROM patients p WHERE ${where.sql}`).get(parameters) as { n: number }).n;
 
     const order: string[] = [];
-    if (query.sort) {
-      order.push(`${SORT_COLUMNS[query.sort.field]} ${query.sort.direction}`, `p.id ${query.sort.direction}`);
+    if (sort) {
+      const column = SORT_COLUMNS[sort.field];
+      if (column.absent) order.push(`${column.absent} ASC`);
+      order.push(`${column.key} ${sort.direction}`, `p.id ${sort.direction}`);
     } else {
       // A search for one number puts the patient with exactly that file number first.
       if (query.terms.length === 1 && /^\d{1,15}$/.test(query.terms[0])) {
@@ -55,11 +132,10 @@ export class PatientStore {
     }
     const rows = this.db
       .prepare(
-        `${PATIENT_ROW_SELECT} WHERE ${where}
+        `${PATIENT_ROW_SELECT} WHERE ${where.sql}
          ORDER BY ${order.join(', ')} LIMIT @limit OFFSET @offset`,
       )
       .all({ ...parameters, limit: page.pageSize, offset: page.offset }) as PatientRecordRow[];
     return { rows, total };
   }
-
 }

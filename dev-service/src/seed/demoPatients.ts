@@ -1,5 +1,9 @@
+import type { Db } from '../db/database.js';
+import { patientSearchText } from '../patients/searchText.js';
+
 // The demo clinic's patients and invoices as plain data, with fixed ids and dates. Names come in Arabic script, Latin
-// script or both; two patients are temporary (no file number yet); the trainee registered two.
+// script or both; two patients are temporary (no file number yet); the trainee registered two; three registered
+// through the public link and wait for approval; a few are duplicates of others, one pair already waiting to merge.
 export interface DemoPatient {
   id: string;
   branchId: string;
@@ -11,7 +15,42 @@ export interface DemoPatient {
   phone1: string | null;
   gender: 'MALE' | 'FEMALE' | null;
   isDisabled: boolean;
-  createdBy: string;
+  isPending: boolean;
+  /** Null for a registration made through the clinic's public link. */
+  createdBy: string | null;
+  createdAt: string;
+  birthDate: string | null;
+  /** Month and day of a birthday whose year is not known. */
+  birthMonth: number | null;
+  birthDay: number | null;
+  nationalId: string | null;
+  practitionerId: string | null;
+  dueDate: string | null;
+  dueNote: string | null;
+  lastAppointmentAt: string | null;
+  nextAppointmentAt: string | null;
+  tagIds: string[];
+}
+
+export interface DemoTag {
+  id: string;
+  name: string;
+  color: string;
+}
+
+export const DEMO_TAGS: readonly DemoTag[] = [
+  { id: 'tag-vip', name: 'VIP', color: '#B45309' },
+  { id: 'tag-ortho', name: 'Orthodontics', color: '#7C3AED' },
+  { id: 'tag-implants', name: 'Implants', color: '#0E7490' },
+  { id: 'tag-anxious', name: 'Anxious', color: '#DC2626' },
+  { id: 'tag-insurance', name: 'Insurance', color: '#15803D' },
+];
+
+export interface DemoMerge {
+  id: string;
+  sourceId: string;
+  targetId: string;
+  requestedBy: string;
   createdAt: string;
 }
 
@@ -28,7 +67,10 @@ const K = 'branch-karrada';
 const M = 'branch-mansour';
 
 // [branch, Arabic first, Arabic last, English first, English last, gender, phone, registered by, temporary or disabled]
-type Row = [string, string | null, string | null, string | null, string | null, 'M' | 'F' | null, string | null, string, ('temporary' | 'disabled')?];
+type Row = [
+  string, string | null, string | null, string | null, string | null, 'M' | 'F' | null, string | null, string | null,
+  ('temporary' | 'disabled' | 'pending')?,
+];
 
 const ROWS: Row[] = [
   [K, 'أحمد', 'الجبوري', 'Ahmed', 'Al-Jubouri', 'M', '+9647705260181', 'user-reception'],
@@ -71,7 +113,48 @@ const ROWS: Row[] = [
   [K, 'ياسين', 'طه', 'Yaseen', 'Taha', 'M', '+9647788528084', 'user-reception', 'temporary'],
   [M, 'رؤى', 'فؤاد', 'Ruaa', 'Fuad', 'F', '+9647791485253', 'user-dentist'],
   [K, null, null, 'Lina', 'Haddad', 'F', '+9647708885393', 'user-owner'],
+  // Registrations through the public link; the second shares a phone with patient 28.
+  [K, 'زهراء', 'كريم', 'Zahraa', 'Kareem', 'F', '+9647719034512', null, 'pending'],
+  [M, 'محمد', 'باقر', null, null, 'M', '+9647705995289', null, 'pending'],
+  [K, null, null, 'Adam', 'Hassan', 'M', '+9647826650194', null, 'pending'],
+  // Registered twice: the same name and birth date as patient 1 (a merge is already requested) and the same
+  // national ID as patient 10.
+  [K, 'احمد', 'الجبوري', 'Ahmad', 'Al Jubouri', 'M', '+9647835512078', 'user-reception'],
+  [M, 'حسن', 'الربيعى', 'Hassan', 'Alrubaie', 'M', null, 'user-accountant'],
 ];
+
+// Per patient number: [birth date or "--MM-DD" when only the birthday is known, national ID, practitioner, recall
+// date, recall note, last visit, next visit, tags].
+type DetailRow = [string | null, string | null, string | null, string | null, string | null, string | null, string | null, string[]];
+
+const DENTIST = 'user-dentist';
+const ZAID = 'user-unverified';
+
+const DETAILS: Record<number, DetailRow> = {
+  1: ['1984-03-12', '19841203456', DENTIST, '2026-02-10', 'Six-month check-up', '2025-11-03T08:00:00.000Z', '2027-01-12T07:30:00.000Z', ['tag-vip', 'tag-insurance']],
+  2: ['1991-07-25', null, DENTIST, '2026-01-20', null, '2025-11-12T09:00:00.000Z', null, ['tag-ortho']],
+  3: [null, null, ZAID, null, null, '2025-11-05T10:30:00.000Z', null, []],
+  4: ['--05-19', null, DENTIST, '2026-03-01', 'Whitening follow-up', null, null, ['tag-anxious']],
+  5: ['1969-01-30', null, ZAID, '2025-12-20', 'Crown review', '2025-11-20T12:00:00.000Z', '2027-02-03T09:00:00.000Z', ['tag-implants']],
+  6: ['2012-09-14', null, null, null, null, null, null, ['tag-ortho']],
+  7: ['1988-12-24', null, DENTIST, null, null, null, null, []],
+  9: ['--12-01', null, DENTIST, '2026-01-05', null, '2025-12-02T11:00:00.000Z', null, ['tag-insurance']],
+  10: ['1975-06-08', '19750608110', ZAID, null, null, '2025-11-27T07:45:00.000Z', null, ['tag-vip']],
+  12: ['1982-04-17', null, null, '2026-04-15', 'Cleaning', '2025-12-15T10:00:00.000Z', null, []],
+  14: ['1995-02-28', '19950228772', DENTIST, null, null, '2025-12-06T13:15:00.000Z', '2027-01-20T08:00:00.000Z', ['tag-anxious']],
+  16: ['2000-02-29', null, ZAID, null, null, null, null, []],
+  17: ['1999-10-10', null, DENTIST, '2026-01-12', 'Filling check', '2025-12-18T09:30:00.000Z', null, []],
+  21: ['--08-03', null, ZAID, null, null, '2025-12-22T14:00:00.000Z', null, ['tag-implants', 'tag-vip']],
+  22: ['1990-05-05', null, DENTIST, '2026-02-28', null, null, null, ['tag-insurance']],
+  26: ['1986-12-31', null, DENTIST, null, null, null, null, []],
+  28: ['1993-08-21', null, DENTIST, '2026-01-25', 'Root canal review', '2025-12-29T08:15:00.000Z', null, ['tag-ortho']],
+  31: ['1979-03-03', 'P7781204', ZAID, null, null, null, null, []],
+  35: ['2005-07-07', null, null, '2026-05-10', null, null, null, []],
+  40: ['1998-01-15', null, DENTIST, null, null, null, null, ['tag-vip']],
+  41: ['2001-09-09', null, null, null, null, null, null, []],
+  44: ['1984-03-12', null, null, null, null, null, null, []],
+  45: ['1975-11-19', '19750608110', null, null, null, null, null, []],
+};
 
 const DAY = 24 * 60 * 60 * 1000;
 const MINUTE = 60 * 1000;
@@ -81,23 +164,43 @@ function buildPatients(): DemoPatient[] {
   let nextFileNumber = 1;
   // One registration every five days from June 2025, at a time within the clinic's working day (09:00 to 18:00 in
   // Baghdad) that moves on by 37 minutes each time.
-  return ROWS.map(([branchId, firstName, lastName, firstNameEn, lastNameEn, gender, phone1, createdBy, state], index) => ({
-    id: `patient-${String(index + 1).padStart(3, '0')}`,
-    branchId,
-    firstName,
-    lastName,
-    firstNameEn,
-    lastNameEn,
-    fileNumber: state === 'temporary' ? 0 : nextFileNumber++,
-    phone1,
-    gender: gender === 'M' ? 'MALE' : gender === 'F' ? 'FEMALE' : null,
-    isDisabled: state === 'disabled',
-    createdBy,
-    createdAt: new Date(FIRST_REGISTRATION + index * 5 * DAY + ((index * 37) % 540) * MINUTE).toISOString(),
-  }));
+  return ROWS.map(([branchId, firstName, lastName, firstNameEn, lastNameEn, gender, phone1, createdBy, state], index) => {
+    const [birth, nationalId, practitionerId, dueDate, dueNote, lastAppointmentAt, nextAppointmentAt, tagIds] =
+      DETAILS[index + 1] ?? [null, null, null, null, null, null, null, []];
+    const birthdayOnly = birth?.startsWith('--') ?? false;
+    return {
+      id: `patient-${String(index + 1).padStart(3, '0')}`,
+      branchId,
+      firstName,
+      lastName,
+      firstNameEn,
+      lastNameEn,
+      fileNumber: state === 'temporary' || state === 'pending' ? 0 : nextFileNumber++,
+      phone1,
+      gender: gender === 'M' ? 'MALE' : gender === 'F' ? 'FEMALE' : null,
+      isDisabled: state === 'disabled',
+      isPending: state === 'pending',
+      createdBy,
+      createdAt: new Date(FIRST_REGISTRATION + index * 5 * DAY + ((index * 37) % 540) * MINUTE).toISOString(),
+      birthDate: birth && !birthdayOnly ? birth : null,
+      birthMonth: birth ? Number(birth.slice(-5, -3)) : null,
+      birthDay: birth ? Number(birth.slice(-2)) : null,
+      nationalId,
+      practitionerId,
+      dueDate,
+      dueNote,
+      lastAppointmentAt,
+      nextAppointmentAt,
+      tagIds,
+    };
+  });
 }
 
 export const DEMO_PATIENTS: readonly DemoPatient[] = buildPatients();
+
+export const DEMO_MERGES: readonly DemoMerge[] = [
+  { id: 'merge-001', sourceId: 'patient-044', targetId: 'patient-001', requestedBy: 'user-reception', createdAt: '2026-01-02T07:20:00.000Z' },
+];
 
 // [patient number, created by, issued at]; numbers run from 1001 in order of issue.
 const INVOICE_ROWS: [number, string, string][] = [
@@ -126,3 +229,38 @@ export const DEMO_INVOICES: readonly DemoInvoice[] = INVOICE_ROWS.map(([patient,
     issuedAt,
   };
 });
+
+/** Writes the demo tags, patients and the pending merge of the demo clinic. */
+export function writeDemoPatients(db: Db, companyId: string): void {
+  const tag = db.prepare('INSERT INTO tags (id, company_id, name, color, position) VALUES (?, ?, ?, ?, ?)');
+  DEMO_TAGS.forEach((row, position) => tag.run(row.id, companyId, row.name, row.color, position));
+
+  const patient = db.prepare(
+    `INSERT INTO patients (id, company_id, branch_id, first_name, last_name, first_name_en, last_name_en, file_number,
+       phone1, gender, is_pending, is_disabled, disabled_at, search_text, created_by, created_at, birth_date, birth_month,
+       birth_day, national_id, id_type, practitioner_id, due_date, due_note, last_appointment_at, next_appointment_at)
+     VALUES (@id, @companyId, @branchId, @firstName, @lastName, @firstNameEn, @lastNameEn, @fileNumber, @phone1, @gender,
+       @isPending, @isDisabled, @disabledAt, @searchText, @createdBy, @createdAt, @birthDate, @birthMonth, @birthDay,
+       @nationalId, @idType, @practitionerId, @dueDate, @dueNote, @lastAppointmentAt, @nextAppointmentAt)`,
+  );
+  const patientTag = db.prepare('INSERT INTO patient_tags (patient_id, tag_id) VALUES (?, ?)');
+  for (const row of DEMO_PATIENTS) {
+    const { tagIds, ...fields } = row;
+    patient.run({
+      ...fields,
+      companyId,
+      isPending: row.isPending ? 1 : 0,
+      isDisabled: row.isDisabled ? 1 : 0,
+      disabledAt: row.isDisabled ? row.createdAt : null,
+      searchText: patientSearchText(row),
+      idType: row.nationalId === null ? null : row.nationalId.startsWith('P') ? 'PASSPORT' : 'NATIONAL_ID',
+    });
+    for (const tagId of tagIds) patientTag.run(row.id, tagId);
+  }
+
+  const merge = db.prepare(
+    `INSERT INTO patient_merges (id, company_id, source_id, target_id, status, requested_by, created_at)
+     VALUES (?, ?, ?, ?, 'PENDING', ?, ?)`,
+  );
+  for (const row of DEMO_MERGES) merge.run(row.id, companyId, row.sourceId, row.targetId, row.requestedBy, row.createdAt);
+}

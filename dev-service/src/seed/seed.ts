@@ -4,12 +4,13 @@ import { dataTables } from '../db/database.js';
 import { hashPassword } from '../auth/passwords.js';
 import { normalizeBackupCode } from '../auth/digits.js';
 import type { Settings } from '../settings.js';
-import { patientSearchText } from '../patients/searchText.js';
+import { seedDemoChart } from './demoChart.js';
 import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_DOCTOR_IDS, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
 import { DEMO_NOTIFICATIONS } from './demoNotifications.js';
 import { seedPatientForm } from './demoPatientForm.js';
 import { seedPatientRecord } from './demoPatientRecord.js';
-import { DEMO_INVOICES, DEMO_PATIENTS } from './demoPatients.js';
+import { writeBulkPatients } from './bulkPatients.js';
+import { DEMO_INVOICES, writeDemoPatients } from './demoPatients.js';
 import { ROLE_PERMISSIONS } from './rolePermissions.js';
 
 // Seeded hashes use salts derived from the row, so that the seed is the same on every machine.
@@ -98,17 +99,8 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
     const backup = db.prepare('INSERT INTO backup_codes (user_id, code_hash) VALUES (?, ?)');
     for (const row of backupHashes) backup.run(row.userId, row.hash);
 
-    const patient = db.prepare(
-      `INSERT INTO patients (id, company_id, branch_id, first_name, last_name, first_name_en, last_name_en, file_number,
-         phone1, gender, is_disabled, search_text, created_by, created_at)
-       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-    );
-    for (const row of DEMO_PATIENTS) {
-      patient.run(
-        row.id, company.id, row.branchId, row.firstName, row.lastName, row.firstNameEn, row.lastNameEn, row.fileNumber,
-        row.phone1, row.gender, row.isDisabled ? 1 : 0, patientSearchText(row), row.createdBy, row.createdAt,
-      );
-    }
+    writeDemoPatients(db, company.id);
+    writeBulkPatients(db, company.id, settings.seedPatients);
 
     const invoice = db.prepare(
       `INSERT INTO invoices (id, company_id, branch_id, patient_id, number, issued_at, created_by, created_at)
@@ -131,6 +123,7 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
 
     seedPatientForm(db);
     seedPatientRecord(db);
+    seedDemoChart(db);
 
     db.prepare("INSERT INTO meta (key, value) VALUES ('seed_password_default', ?)").run(
       settings.demoPasswordIsDefault ? '1' : '0',
@@ -142,7 +135,7 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
 export async function seedIfEmpty(db: Db, settings: Settings): Promise<void> {
   if (!isEmpty(db)) return;
   const prepared = await prepareSeed(settings);
-  if (isEmpty(db)) writeSeed(db, prepared);
+  if (isEmpty(db)) writeSeed(db, { ...prepared, settings });
 }
 
 /** Drops every row of clinic data and seeds the demo clinic again, in one transaction. */
@@ -150,7 +143,7 @@ export async function resetToSeed(db: Db, settings: Settings): Promise<void> {
   const prepared = await prepareSeed(settings);
   db.transaction(() => {
     for (const table of dataTables(db)) db.prepare(`DELETE FROM "${table}"`).run();
-    writeSeed(db, prepared);
+    writeSeed(db, { ...prepared, settings });
   })();
 }
 

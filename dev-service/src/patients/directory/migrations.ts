@@ -1,4 +1,32 @@
 import type { Migration } from '../../db/migrations.js';
 
 // Tables of merges, duplicates and bulk changes. Versions 10 to 19 belong here.
-export const PATIENT_DIRECTORY_MIGRATIONS: readonly Migration[] = [];
+export const PATIENT_DIRECTORY_MIGRATIONS: readonly Migration[] = [
+  {
+    version: 10,
+    name: 'patient merges and directory indexes',
+    sql: `
+      -- A request to fold the source patient into the target; completing it moves the source to the recycle bin.
+      CREATE TABLE patient_merges (
+        id TEXT PRIMARY KEY,
+        company_id TEXT NOT NULL REFERENCES companies(id),
+        source_id TEXT NOT NULL REFERENCES patients(id),
+        target_id TEXT NOT NULL REFERENCES patients(id),
+        status TEXT NOT NULL CHECK (status IN ('PENDING', 'COMPLETED', 'CANCELED')),
+        requested_by TEXT REFERENCES users(id),
+        created_at TEXT NOT NULL,
+        settled_by TEXT REFERENCES users(id),
+        settled_at TEXT,
+        CHECK (source_id <> target_id)
+      );
+      CREATE INDEX patient_merges_list ON patient_merges (company_id, status, created_at);
+      CREATE INDEX patient_merges_source ON patient_merges (source_id, status);
+      CREATE INDEX patient_merges_target ON patient_merges (target_id, status);
+
+      CREATE INDEX patients_phone1 ON patients (company_id, phone1) WHERE phone1 IS NOT NULL;
+      CREATE INDEX patients_national_id ON patients (company_id, national_id) WHERE national_id IS NOT NULL;
+      CREATE INDEX patients_due_date ON patients (company_id, due_date) WHERE due_date IS NOT NULL;
+      CREATE INDEX patients_practitioner ON patients (practitioner_id);
+    `,
+  },
+];

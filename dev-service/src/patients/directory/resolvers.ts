@@ -1,2 +1,37 @@
+import {
+  bulkConfirmPatients,
+  bulkDeletePatients,
+  bulkSetPatientDisabled,
+  bulkSetPatientDueDate,
+  bulkSetPatientPractitioner,
+  bulkUpdatePatientTags,
+  confirmPatient,
+  rejectPatient,
+  setPatientDueDate,
+  setPatientTags,
+} from './bulkChanges.js';
+import { branchCalendar, company, companySettings, patientTags } from './clinicSettings.js';
+import { duplicatePatientGroups } from './duplicates.js';
+import { patientGroups } from './groups.js';
+import { cancelPatientMerge, completePatientMerge, patientMergeFields, patientMerges, requestPatientMerge } from './merges.js';
+
 // GraphQL resolvers of merges, duplicates and bulk changes.
-export const patientDirectoryResolvers = {};
+export const patientDirectoryResolvers = {
+  Query: { patientGroups, duplicatePatientGroups, patientMerges, patientTags, companySettings, company, branchCalendar },
+  Mutation: {
+    requestPatientMerge,
+    completePatientMerge,
+    cancelPatientMerge,
+    bulkUpdatePatientTags,
+    bulkSetPatientPractitioner,
+    bulkSetPatientDisabled,
+    bulkDeletePatients,
+    bulkConfirmPatients,
+    bulkSetPatientDueDate,
+    confirmPatient,
+    rejectPatient,
+    setPatientTags,
+    setPatientDueDate,
+  },
+  ...patientMergeFields,
+};
