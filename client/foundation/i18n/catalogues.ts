@@ -36,6 +36,10 @@ import notificationsAr from '../notifications/messages.ar.json';
 import notificationsEn from '../notifications/messages.en.json';
 import patientPickerAr from '../../patients/picker/messages.ar.json';
 import patientPickerEn from '../../patients/picker/messages.en.json';
+import patientSharedAr from '../../patients/shared/messages.ar.json';
+import patientSharedEn from '../../patients/shared/messages.en.json';
+import patientFormAr from '../../patients/form/messages.ar.json';
+import patientFormEn from '../../patients/form/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -45,6 +49,8 @@ import type { Catalogues } from './translator';
 export const catalogues: Catalogues = {
   en: mergeCatalogueParts([
     rootEn,
+    patientSharedEn,
+    patientFormEn,
     sessionEn,
     signInEn,
     passwordEn,
@@ -67,6 +73,8 @@ export const catalogues: Catalogues = {
   ]),
   ar: mergeCatalogueParts([
     rootAr,
+    patientSharedAr,
+    patientFormAr,
     sessionAr,
     signInAr,
     passwordAr,
