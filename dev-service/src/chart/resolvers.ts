@@ -1,2 +1,22 @@
+import { canalResolvers } from './canalResolvers.js';
+import { catalogueResolvers } from './catalogueResolvers.js';
+import { findingResolvers } from './findingResolvers.js';
+import { noteResolvers } from './noteResolvers.js';
+import { patientChartResolvers } from './patientChartResolvers.js';
+
 // GraphQL resolvers of the dental chart.
-export const chartResolvers = {};
+export const chartResolvers = {
+  Query: {
+    ...patientChartResolvers.Query,
+    ...catalogueResolvers.Query,
+    ...noteResolvers.Query,
+    ...canalResolvers.Query,
+  },
+  Mutation: {
+    ...patientChartResolvers.Mutation,
+    ...catalogueResolvers.Mutation,
+    ...findingResolvers.Mutation,
+    ...noteResolvers.Mutation,
+    ...canalResolvers.Mutation,
+  },
+};

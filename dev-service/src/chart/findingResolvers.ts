@@ -1,0 +1,148 @@
+import crypto from 'node:crypto';
+import type { RequestContext } from '../context.js';
+import { serviceError } from '../errors.js';
+import { changedFields, logChange } from '../patients/changeLog.js';
+import { catalogueCondition } from './catalogue.js';
+import { chartCaller, chartPatient, recordDoctor, requireAny, requireDelete, staffLookup, type ChartCaller } from './chartAccess.js';
+import { publishChartEvent } from './chartEvents.js';
+import { checkTeeth, checkToothParts, invalid, LIMITS, optionalRef, optionalText, type ToothParts } from './chartInput.js';
+import {
+  deleteFindingRow, findingFields, findingView, insertFinding, loadFinding, setFindingResolved, writeFindingFields,
+  type FindingFields, type FindingRow,
+} from './findings.js';
+
+interface RecordFindingsInput {
+  patientId: string;
+  conditionId: string;
+  teeth: ToothParts[];
+  doctorId?: string | null;
+  appointmentId?: string | null;
+  notes?: string | null;
+}
+
+interface FindingUpdateInput {
+  conditionId?: string | null;
+  parts?: string[] | null;
+  notes?: string | null;
+  doctorId?: string | null;
+  appointmentId?: string | null;
+}
+
+function requireCondition(caller: ChartCaller, conditionId: string) {
+  const condition = catalogueCondition(caller.db, caller.companyId, conditionId);
+  if (!condition) throw invalid('conditionId');
+  return condition;
+}
+
+/** A finding of the caller's clinic on a patient the caller may see, else NOT_FOUND. */
+function visibleFinding(caller: ChartCaller, id: string): FindingRow {
+  const row = loadFinding(caller.db, caller.companyId, id);
+  if (!row) throw serviceError('NOT_FOUND');
+  chartPatient(caller, row.patient_id);
+  return row;
+}
+
+function recordFindings(_: unknown, { input }: { input: RecordFindingsInput }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireAny(caller, 'ADD_CONDITIONS');
+  const patient = chartPatient(caller, input.patientId);
+  requireCondition(caller, input.conditionId);
+  const teeth = checkTeeth(input.teeth);
+  const notes = optionalText(input.notes, 'notes', LIMITS.findingNotes);
+  const doctorId = recordDoctor(caller, input.doctorId);
+  const appointmentId = optionalRef(input.appointmentId, 'appointmentId');
+  const { db } = caller;
+  const at = context.services.clock.nowIso();
+  const batchId = `batch-${crypto.randomUUID()}`;
+  const ids = teeth.map(() => `finding-${crypto.randomUUID()}`);
+  db.transaction(() => {
+    teeth.forEach(({ tooth, parts }, index) => {
+      const id = ids[index];
+      insertFinding(db, {
+        id, companyId: caller.companyId, patientId: patient.id, tooth, parts, conditionId: input.conditionId, batchId, notes,
+        doctorId, appointmentId, recordedAt: at, createdBy: caller.userId,
+      });
+      logChange(db, {
+        companyId: caller.companyId, entityType: 'Finding', entityId: id, action: 'CREATE', userId: caller.userId, at,
+        changes: changedFields({}, { patientId: patient.id, tooth, parts, conditionId: input.conditionId, notes, doctorId, appointmentId }),
+      });
+    });
+  })();
+  for (const id of ids) publishChartEvent(context.services.live, patient.id, 'CREATED', 'FINDING', id);
+  const staff = staffLookup(db);
+  return ids.map((id) => findingView(loadFinding(db, caller.companyId, id)!, staff));
+}
+
+function nextFields(caller: ChartCaller, row: FindingRow, input: FindingUpdateInput): FindingFields {
+  const before = findingFields(row);
+  const next = { ...before };
+  if (input.conditionId != null) next.conditionId = requireCondition(caller, input.conditionId).id;
+  if (input.parts != null) {
+    if (row.tooth === null) {
+      if (input.parts.length > 0) throw invalid('parts', { reason: 'INVALID_PART' });
+    } else next.parts = checkToothParts(row.tooth, input.parts, 'parts');
+  }
+  if ('notes' in input) next.notes = optionalText(input.notes, 'notes', LIMITS.findingNotes);
+  if ('doctorId' in input) next.doctorId = recordDoctor(caller, input.doctorId);
+  if ('appointmentId' in input) next.appointmentId = optionalRef(input.appointmentId, 'appointmentId');
+  return next;
+}
+
+function updateFinding(_: unknown, { id, input }: { id: string; input: FindingUpdateInput }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireAny(caller, 'EDIT_CONDITIONS');
+  const row = visibleFinding(caller, id);
+  const next = nextFields(caller, row, input);
+  const changes = changedFields({ ...findingFields(row) }, { ...next });
+  const { db } = caller;
+  if (Object.keys(changes).length > 0) {
+    const at = context.services.clock.nowIso();
+    db.transaction(() => {
+      writeFindingFields(db, id, next);
+      logChange(db, { companyId: caller.companyId, entityType: 'Finding', entityId: id, action: 'UPDATE', changes, userId: caller.userId, at });
+    })();
+    publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'FINDING', id);
+  }
+  return findingView(loadFinding(db, caller.companyId, id)!, staffLookup(db));
+}
+
+function resolveFinding(_: unknown, { id, resolved }: { id: string; resolved: boolean }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireAny(caller, 'EDIT_CONDITIONS');
+  const row = visibleFinding(caller, id);
+  const { db } = caller;
+  if ((row.resolved_at !== null) !== resolved) {
+    const at = context.services.clock.nowIso();
+    const resolvedAt = resolved ? at : null;
+    db.transaction(() => {
+      setFindingResolved(db, id, resolvedAt);
+      logChange(db, {
+        companyId: caller.companyId, entityType: 'Finding', entityId: id, action: 'STATUS_CHANGE', userId: caller.userId, at,
+        changes: { resolvedAt: { from: row.resolved_at, to: resolvedAt } },
+      });
+    })();
+    publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'FINDING', id);
+  }
+  return findingView(loadFinding(db, caller.companyId, id)!, staffLookup(db));
+}
+
+function deleteFinding(_: unknown, { id }: { id: string }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireDelete(caller, 'DELETE_CONDITIONS');
+  const row = visibleFinding(caller, id);
+  const { db } = caller;
+  const at = context.services.clock.nowIso();
+  db.transaction(() => {
+    deleteFindingRow(db, id);
+    logChange(db, {
+      companyId: caller.companyId, entityType: 'Finding', entityId: id, action: 'DELETE', userId: caller.userId, at,
+      changes: changedFields({ ...findingFields(row), tooth: row.tooth }, {}),
+    });
+  })();
+  publishChartEvent(context.services.live, row.patient_id, 'DELETED', 'FINDING', id);
+  return id;
+}
+
+export const findingResolvers = {
+  Mutation: { recordFindings, updateFinding, resolveFinding, deleteFinding },
+};

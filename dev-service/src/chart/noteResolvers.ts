@@ -1,0 +1,128 @@
+import crypto from 'node:crypto';
+import type { RequestContext } from '../context.js';
+import { serviceError } from '../errors.js';
+import { changedFields, logChange } from '../patients/changeLog.js';
+import { chartCaller, chartPatient, recordDoctor, requireAny, requireDelete, staffLookup, type ChartCaller } from './chartAccess.js';
+import { publishChartEvent } from './chartEvents.js';
+import { checkTooth, invalid, LIMITS, optionalLink, optionalRef, requiredText } from './chartInput.js';
+import { deleteNoteRow, insertNote, loadNote, noteFields, noteTemplateGroups, noteView, writeNoteFields, type NoteFields, type NoteRow } from './notes.js';
+
+interface NoteInput {
+  patientId: string;
+  tooth?: number | null;
+  body: string;
+  starred?: boolean | null;
+  url?: string | null;
+  doctorId?: string | null;
+  appointmentId?: string | null;
+  operationId?: string | null;
+}
+
+type NoteUpdateInput = Partial<Omit<NoteInput, 'patientId' | 'tooth' | 'operationId'>>;
+
+function visibleNote(caller: ChartCaller, id: string): NoteRow {
+  const row = loadNote(caller.db, caller.companyId, id);
+  if (!row) throw serviceError('NOT_FOUND');
+  chartPatient(caller, row.patient_id);
+  return row;
+}
+
+function createNote(_: unknown, { input }: { input: NoteInput }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireAny(caller, 'CREATE_NEW_NOTE');
+  const patient = chartPatient(caller, input.patientId);
+  const row: NoteRow = {
+    id: `note-${crypto.randomUUID()}`,
+    company_id: caller.companyId,
+    patient_id: patient.id,
+    tooth: input.tooth == null ? null : checkTooth(input.tooth),
+    body: requiredText(input.body, 'body', LIMITS.noteBody),
+    url: optionalLink(input.url),
+    starred: input.starred ? 1 : 0,
+    doctor_id: recordDoctor(caller, input.doctorId),
+    appointment_id: optionalRef(input.appointmentId, 'appointmentId'),
+    operation_id: optionalRef(input.operationId, 'operationId'),
+    created_by: caller.userId,
+    created_at: context.services.clock.nowIso(),
+  };
+  const { db } = caller;
+  db.transaction(() => {
+    insertNote(db, row);
+    logChange(db, {
+      companyId: caller.companyId, entityType: 'ToothNote', entityId: row.id, action: 'CREATE', userId: caller.userId,
+      at: row.created_at, changes: changedFields({}, { patientId: patient.id, tooth: row.tooth, ...noteFields(row) }),
+    });
+  })();
+  publishChartEvent(context.services.live, patient.id, 'CREATED', 'NOTE', row.id);
+  return noteView(row, staffLookup(db));
+}
+
+function nextFields(caller: ChartCaller, before: NoteFields, input: NoteUpdateInput): NoteFields {
+  const next = { ...before };
+  if ('body' in input) {
+    if (input.body == null) throw invalid('body');
+    next.body = requiredText(input.body, 'body', LIMITS.noteBody);
+  }
+  if (input.starred != null) next.starred = input.starred;
+  if ('url' in input) next.url = optionalLink(input.url);
+  if ('doctorId' in input) next.doctorId = recordDoctor(caller, input.doctorId);
+  if ('appointmentId' in input) next.appointmentId = optionalRef(input.appointmentId, 'appointmentId');
+  return next;
+}
+
+/** Writes a note's changed fields with their log entry and event; an edit that changes nothing writes nothing. */
+function changeNote(caller: ChartCaller, context: RequestContext, id: string, input: NoteUpdateInput) {
+  const row = visibleNote(caller, id);
+  const before = noteFields(row);
+  const next = nextFields(caller, before, input);
+  const changes = changedFields({ ...before }, { ...next });
+  const { db } = caller;
+  if (Object.keys(changes).length > 0) {
+    const at = context.services.clock.nowIso();
+    db.transaction(() => {
+      writeNoteFields(db, id, next);
+      logChange(db, { companyId: caller.companyId, entityType: 'ToothNote', entityId: id, action: 'UPDATE', changes, userId: caller.userId, at });
+    })();
+    publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'NOTE', id);
+  }
+  return noteView(loadNote(db, caller.companyId, id)!, staffLookup(db));
+}
+
+function updateNote(_: unknown, { id, input }: { id: string; input: NoteUpdateInput }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireAny(caller, 'EDIT_NOTE');
+  return changeNote(caller, context, id, input);
+}
+
+function setNoteStarred(_: unknown, { id, starred }: { id: string; starred: boolean }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireAny(caller, 'EDIT_NOTE');
+  return changeNote(caller, context, id, { starred });
+}
+
+function deleteNote(_: unknown, { id }: { id: string }, context: RequestContext) {
+  const caller = chartCaller(context);
+  requireDelete(caller, 'DELETE_NOTES');
+  const row = visibleNote(caller, id);
+  const { db } = caller;
+  const at = context.services.clock.nowIso();
+  db.transaction(() => {
+    deleteNoteRow(db, id);
+    logChange(db, {
+      companyId: caller.companyId, entityType: 'ToothNote', entityId: id, action: 'DELETE', userId: caller.userId, at,
+      changes: changedFields({ tooth: row.tooth, ...noteFields(row) }, {}),
+    });
+  })();
+  publishChartEvent(context.services.live, row.patient_id, 'DELETED', 'NOTE', id);
+  return id;
+}
+
+export const noteResolvers = {
+  Query: {
+    noteTemplateGroups: (_: unknown, __: unknown, context: RequestContext) => {
+      const caller = chartCaller(context);
+      return noteTemplateGroups(caller.db, caller.companyId);
+    },
+  },
+  Mutation: { createNote, updateNote, setNoteStarred, deleteNote },
+};
