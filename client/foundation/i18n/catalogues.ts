@@ -36,10 +36,18 @@ import notificationsAr from '../notifications/messages.ar.json';
 import notificationsEn from '../notifications/messages.en.json';
 import patientPickerAr from '../../patients/picker/messages.ar.json';
 import patientPickerEn from '../../patients/picker/messages.en.json';
+import patientProfileAr from '../../patients/record/messages.ar.json';
+import patientProfileEn from '../../patients/record/messages.en.json';
+import patientDirectoryAr from '../../patients/directory/messages.ar.json';
+import patientDirectoryEn from '../../patients/directory/messages.en.json';
+import patientToolsAr from '../../patients/directory/bulk/messages.ar.json';
+import patientToolsEn from '../../patients/directory/bulk/messages.en.json';
 import patientSharedAr from '../../patients/shared/messages.ar.json';
 import patientSharedEn from '../../patients/shared/messages.en.json';
 import patientFormAr from '../../patients/form/messages.ar.json';
 import patientFormEn from '../../patients/form/messages.en.json';
+import chartAr from '../../clinical/chart/messages.ar.json';
+import chartEn from '../../clinical/chart/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -69,7 +77,11 @@ export const catalogues: Catalogues = {
     workspaceTabsEn,
     guardsEn,
     notificationsEn,
+    chartEn,
     patientPickerEn,
+    patientProfileEn,
+    patientDirectoryEn,
+    patientToolsEn,
   ]),
   ar: mergeCatalogueParts([
     rootAr,
@@ -93,6 +105,10 @@ export const catalogues: Catalogues = {
     workspaceTabsAr,
     guardsAr,
     notificationsAr,
+    chartAr,
     patientPickerAr,
+    patientProfileAr,
+    patientDirectoryAr,
+    patientToolsAr,
   ]),
 };
