@@ -19,10 +19,14 @@ interface PatientItem {
 }
 type PatientsAnswer = { data: { patients: { items: PatientItem[]; total: number; page: number; pageSize: number } } | null; errors?: GqlError[] };
 
+// Wednesday 14 January 2026, 12:00 in Baghdad.
+const FIXED_NOW = Date.parse('2026-01-14T09:00:00.000Z');
+
 let h: Harness;
 const tokens: Record<string, string> = {};
 beforeAll(async () => {
   h = await startHarness();
+  h.server.services.clock.pin(FIXED_NOW);
   for (const user of ['owner', 'reception', 'trainee']) tokens[user] = await signedIn(h, user);
 });
 afterAll(() => h.close());
@@ -137,5 +141,87 @@ describe('patients paging', () => {
     expect(byDefault.data!.patients.items).toHaveLength(25);
     const past = (await patients('owner', { page: { page: 3, pageSize: 200 } })).data!.patients;
     expect(past).toMatchObject({ items: [], total: 41, page: 3 });
+  });
+});
+
+const ids = (answer: PatientsAnswer) => {
+  expect(answer.errors).toBeUndefined();
+  return answer.data!.patients.items.map((item) => item.id);
+};
+
+describe('patients filters', () => {
+  it.each([
+    ['every one of the tags', { tagIds: ['tag-vip', 'tag-insurance'] }, ['patient-001']],
+    ['one tag', { tagIds: ['tag-vip'] }, ['patient-001', 'patient-010', 'patient-021', 'patient-040']],
+    ['temporary: no file number and not pending', { temporary: true }, ['patient-030', 'patient-038']],
+    ['practitioner', { practitionerId: 'user-unverified' }, ['patient-003', 'patient-005', 'patient-010', 'patient-016', 'patient-021', 'patient-031']],
+    ['practitioner and gender', { practitionerId: 'user-unverified', gender: 'FEMALE' }, ['patient-016']],
+    ['pending registrations only', { status: 'PENDING' }, ['patient-041', 'patient-042', 'patient-043']],
+    ['disabled only', { status: 'DISABLED' }, ['patient-013']],
+    ['recall dates in a range, both ends included', { dueFrom: '2026-01-12', dueTo: '2026-01-25' }, ['patient-002', 'patient-017', 'patient-028']],
+    ['recall dates up to yesterday', { dueTo: '2026-01-13' }, ['patient-005', 'patient-009', 'patient-017']],
+    ['registered in a range given with offsets, both ends included',
+      { createdFrom: '2025-12-08T14:26:00+03:00', createdTo: '2025-12-13T15:03:00+03:00' }, ['patient-039', 'patient-040']],
+    ['search within a branch', { search: 'احمد', branchId: 'branch-mansour' }, ['patient-008']],
+    ['a Latin name in full-width letters and another case', { search: 'ＡＨＭＥＤ al-jubouri' }, ['patient-001']],
+    ['a phone in Arabic-Indic digits, national form', { search: '٠٧٧٠٥٢٦٠١٨١' }, ['patient-001']],
+    ['a phone in extended Arabic-Indic digits, international form', { search: '+۹۶۴۷۸۰۴۸۷۵۷۴۹' }, ['patient-014']],
+    ['a national phone typed in groups', { search: '0780 487 5749' }, ['patient-014']],
+  ])('%s', async (_, filter, expected) => {
+    expect(ids(await patients('owner', { filter })).sort()).toEqual(expected);
+  });
+
+  it.each([
+    [{ dueFrom: '2026-02-30' }, 'dueFrom'],
+    [{ dueTo: '14/01/2026' }, 'dueTo'],
+    [{ createdFrom: '2026-01-01T00:00:00' }, 'createdFrom'],
+    [{ tagIds: Array.from({ length: 51 }, (_, index) => `tag-${index}`) }, 'tagIds'],
+  ])('refuses the filter %j naming the field', async (filter, field) => {
+    const answer = await patients('owner', { filter });
+    expect(codeOf(answer)).toBe('VALIDATION');
+    expect(answer.errors![0].extensions).toMatchObject({ field });
+  });
+
+  // Each instant is late in the UTC day, so the clinic's date (Baghdad, UTC+3) is already the next one.
+  it.each([
+    ['today, by the clinic\'s date', '2026-01-14T22:30:00.000Z', 'TODAY', ['patient-040']],
+    ['today, from a birthday without a year', '2026-05-18T22:30:00.000Z', 'TODAY', ['patient-004']],
+    ['29 February falls on the 28th in other years', '2027-02-27T22:30:00.000Z', 'TODAY', ['patient-014', 'patient-016']],
+    ['the week from Sunday, across the new year', '2026-12-26T22:30:00.000Z', 'WEEK', ['patient-026']],
+    ['the month', '2026-12-26T22:30:00.000Z', 'MONTH', ['patient-007', 'patient-009', 'patient-026']],
+  ])('birthdays: %s', async (_, now, birthday, expected) => {
+    const { clock } = h.server.services;
+    clock.pin(Date.parse(now));
+    try {
+      const token = await signedIn(h, 'owner');
+      const answer = (await h.gql(PATIENTS, { filter: { birthday }, page: { pageSize: 200 } }, token)) as PatientsAnswer;
+      expect(ids(answer).sort()).toEqual(expected);
+    } finally {
+      clock.pin(FIXED_NOW);
+    }
+  });
+});
+
+describe('patients sorts', () => {
+  // Patients without a value come last in either direction, among themselves by id in the sort's direction.
+  it.each([
+    ['NEXT_VISIT', 'ASC', ['patient-001', 'patient-014', 'patient-005'], 'patient-045'],
+    ['NEXT_VISIT', 'DESC', ['patient-005', 'patient-014', 'patient-001'], 'patient-002'],
+    ['DUE_DATE', 'ASC', ['patient-005', 'patient-009', 'patient-017'], 'patient-045'],
+    ['DUE_DATE', 'DESC', ['patient-035', 'patient-012', 'patient-004'], 'patient-003'],
+    ['LAST_VISIT', 'DESC', ['patient-028', 'patient-021', 'patient-017'], 'patient-004'],
+    ['FILE_NUMBER', 'ASC', ['patient-001', 'patient-002', 'patient-003'], 'patient-038'],
+  ])('%s %s', async (field, direction, first, last) => {
+    const listed = ids(await patients('owner', { sort: { field, direction } }));
+    expect(listed.slice(0, 3)).toEqual(first);
+    expect(listed.at(-1)).toBe(last);
+  });
+
+  it.each(['NAME', 'DUE_DATE', 'NEXT_VISIT', 'FILE_NUMBER'])('pages sorted by %s hold every patient once', async (field) => {
+    const seen: string[] = [];
+    for (let page = 1; page <= Math.ceil(LISTED.length / 7); page += 1) {
+      seen.push(...ids(await patients('owner', { sort: { field, direction: 'DESC' }, page: { page, pageSize: 7 } })));
+    }
+    expect(seen.sort()).toEqual(LISTED.map((p) => p.id).sort());
   });
 });

@@ -199,7 +199,7 @@ function buildPatients(): DemoPatient[] {
 export const DEMO_PATIENTS: readonly DemoPatient[] = buildPatients();
 
 export const DEMO_MERGES: readonly DemoMerge[] = [
-  { id: 'merge-001', sourceId: 'patient-044', targetId: 'patient-001', requestedBy: 'user-reception', createdAt: '2026-01-02T07:20:00.000Z' },
+  { id: 'merge-001', sourceId: 'patient-044', targetId: 'patient-001', requestedBy: 'user-reception', createdAt: '2026-01-03T07:20:00.000Z' },
 ];
 
 // [patient number, created by, issued at]; numbers run from 1001 in order of issue.
