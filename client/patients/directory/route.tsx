@@ -1,13 +1,7 @@
-import { createRoute, lazyRouteComponent, type AnyRoute } from '@tanstack/react-router';
-import { searchParser } from '../../foundation/routing/searchRules';
-import { directorySearchSchema } from './directorySearch';
+import { createRoute, type AnyRoute } from '@tanstack/react-router';
+import { comingSoon } from '../../foundation/shell/screens/ModuleScreens';
 
-/** `/patients`: the patient directory; its whole state lives in the address. */
+/** `/patients`: the patient directory. */
 export function patientDirectoryRoute<TParent extends AnyRoute>(parent: TParent) {
-  return createRoute({
-    getParentRoute: () => parent,
-    path: '/',
-    validateSearch: searchParser(directorySearchSchema),
-    component: lazyRouteComponent(() => import('./DirectoryScreen'), 'DirectoryScreen'),
-  });
+  return createRoute({ getParentRoute: () => parent, path: '/', component: comingSoon('patients') });
 }
