@@ -1,7 +1,13 @@
-import { createRoute, type AnyRoute } from '@tanstack/react-router';
-import { comingSoon } from '../../foundation/shell/screens/ModuleScreens';
+import { createRoute, lazyRouteComponent, type AnyRoute } from '@tanstack/react-router';
+import { searchParser } from '../../foundation/routing/searchRules';
+import { directorySearchSchema } from './directorySearch';
 
-/** `/patients`: the patient directory. */
+/** `/patients`: the patient directory; its whole state lives in the address. */
 export function patientDirectoryRoute<TParent extends AnyRoute>(parent: TParent) {
-  return createRoute({ getParentRoute: () => parent, path: '/', component: comingSoon('patients') });
+  return createRoute({
+    getParentRoute: () => parent,
+    path: '/',
+    validateSearch: searchParser(directorySearchSchema),
+    component: lazyRouteComponent(() => import('./DirectoryScreen'), 'DirectoryScreen'),
+  });
 }

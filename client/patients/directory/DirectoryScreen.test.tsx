@@ -1,0 +1,124 @@
+import { cleanup, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, describe, expect, it } from 'vitest';
+import { listPatient, renderDirectoryAt, type ListAnswer, type SentQuery } from './testing/directoryClinic';
+
+afterEach(() => localStorage.clear());
+
+const lastList = (sent: readonly SentQuery[]) => sent.filter((query) => query.operationName === 'Patients').at(-1)?.variables;
+/** The screen's code loads on first use: the first test of a run waits for it longer. */
+const searchBox = () => screen.findByRole('searchbox', { name: 'Search patients' }, { timeout: 5000 });
+const rowNames = () => screen.getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell')[1]?.textContent);
+
+describe('the patient directory', () => {
+  it('commits typed search text to the address and the list query', async () => {
+    const { router, sent } = renderDirectoryAt('/patients');
+    const box = await searchBox();
+    await userEvent.type(box, 'ali');
+    await waitFor(() => expect(router.state.location.search).toEqual({ q: 'ali' }));
+    await waitFor(() => expect(lastList(sent)).toMatchObject({ filter: { search: 'ali', branchId: 'branch-a' } }));
+  });
+
+  it('Escape empties the box and the address; Enter commits at once', async () => {
+    const { router } = renderDirectoryAt('/patients?q=ali');
+    const box = await searchBox();
+    expect((box as HTMLInputElement).value).toBe('ali');
+    await userEvent.type(box, '{Escape}');
+    await waitFor(() => expect(router.state.location.search).toEqual({}));
+    await userEvent.type(box, 'omar{Enter}');
+    expect(router.state.location.search).toEqual({ q: 'omar' });
+  });
+
+  it('a list tab changes the address, and mine lists the user’s own patients', async () => {
+    const { router, sent } = renderDirectoryAt('/patients?practitioner=user-9&page=2');
+    await userEvent.click(await screen.findByRole('tab', { name: 'My patients' }));
+    await waitFor(() => expect(router.state.location.search).toEqual({ practitioner: 'user-9', list: 'mine' }));
+    await waitFor(() => expect(lastList(sent)).toMatchObject({ filter: { practitionerId: 'user-1' }, page: { page: 1 } }));
+    await userEvent.click(screen.getByRole('tab', { name: 'All patients' }));
+    await waitFor(() => expect(router.state.location.search).toEqual({ practitioner: 'user-9' }));
+  });
+
+  it('empties the selection when the filter changes', async () => {
+    const patients = () => ({ items: [listPatient('p1'), listPatient('p2')], total: 2 });
+    renderDirectoryAt('/patients', 'en', { patients });
+    const first = await screen.findByRole('checkbox', { name: /^Select .Patient p1.$/ });
+    await userEvent.click(first);
+    expect((first as HTMLInputElement).checked).toBe(true);
+    await userEvent.click(screen.getByRole('button', { name: /^Birthdays today/ }));
+    await waitFor(() => expect(screen.getByRole('button', { name: /^Birthdays today/ }).getAttribute('aria-pressed')).toBe('true'));
+    await waitFor(() => expect((screen.getByRole('checkbox', { name: /^Select .Patient p1.$/ }) as HTMLInputElement).checked).toBe(false));
+  });
+
+  it('remembers the column choice per clinic and user', async () => {
+    renderDirectoryAt('/patients');
+    await searchBox();
+    expect(screen.queryByRole('columnheader', { name: 'Gender' })).toBeNull();
+    await userEvent.click(await screen.findByRole('button', { name: 'Columns' }));
+    await userEvent.click(await screen.findByRole('menuitemcheckbox', { name: 'Gender' }));
+    await userEvent.keyboard('{Escape}');
+    expect(await screen.findByRole('columnheader', { name: 'Gender' })).toBeTruthy();
+    expect(JSON.parse(localStorage.getItem('corvane.columns.company-1.user-1') ?? 'null')).toEqual({
+      patients: { age: false, branch: false, createdAt: false, dueDate: false },
+    });
+
+    cleanup();
+    renderDirectoryAt('/patients');
+    expect(await screen.findByRole('columnheader', { name: 'Gender' })).toBeTruthy();
+    expect(screen.queryByRole('columnheader', { name: 'Age' })).toBeNull();
+  });
+
+  it('shows "Try again" on a failed list and loads the list when pressed', async () => {
+    let answer: ListAnswer = { code: 'INTERNAL' };
+    renderDirectoryAt('/patients', 'en', { patients: () => answer });
+    const retry = await screen.findByRole('button', { name: 'Try again' });
+    expect(screen.getByRole('button', { name: /^Filters/ })).toBeTruthy();
+    answer = { items: [listPatient('p1')], total: 1 };
+    await userEvent.click(retry);
+    expect(await screen.findByRole('link', { name: 'Patient p1' })).toBeTruthy();
+  });
+
+  it('shows temporary and pending patients in the file number and status columns', async () => {
+    const patients = () => ({
+      items: [listPatient('p1', { fileNumber: 0 }), listPatient('p2', { fileNumber: 0, isPending: true }), listPatient('p3', { fileNumber: 42 })],
+      total: 3,
+    });
+    renderDirectoryAt('/patients', 'en', { patients });
+    await screen.findByRole('link', { name: 'Patient p1' });
+    const cells = screen.getAllByRole('row').slice(1).map((row) => {
+      const texts = within(row).getAllByRole('cell').map((cell) => cell.textContent);
+      return [texts[2], texts.at(-1)];
+    });
+    expect(cells).toEqual([
+      ['Temporary', 'Active'],
+      ['—', 'Waiting for approval'],
+      ['42', 'Active'],
+    ]);
+    expect(rowNames()).toEqual(['Patient p1', 'Patient p2', 'Patient p3']);
+  });
+
+  it('moves to the last page when the page asked for lies past the end', async () => {
+    const patients = (variables: Record<string, unknown>) => {
+      const { page } = variables.page as { page: number };
+      return { items: page <= 2 ? [listPatient(`p${page}`)] : [], total: 30 };
+    };
+    const { router } = renderDirectoryAt('/patients?page=5', 'en', { patients });
+    await waitFor(() => expect(router.state.location.search).toEqual({ page: 2 }));
+    expect(await screen.findByRole('link', { name: 'Patient p2' })).toBeTruthy();
+  });
+
+  it('"/" focuses the search box, ArrowDown enters the table and ArrowUp on the first row returns', async () => {
+    const patients = () => ({ items: [listPatient('p1'), listPatient('p2')], total: 2 });
+    renderDirectoryAt('/patients', 'en', { patients });
+    await screen.findByRole('link', { name: 'Patient p1' });
+    const box = screen.getByRole('searchbox', { name: 'Search patients' });
+    await userEvent.keyboard('/');
+    expect(document.activeElement).toBe(box);
+    await userEvent.keyboard('{ArrowDown}');
+    const rows = screen.getAllByRole('row').slice(1);
+    await waitFor(() => expect(document.activeElement).toBe(rows[0]));
+    await userEvent.keyboard('{End}');
+    expect(document.activeElement).toBe(rows[1]);
+    await userEvent.keyboard('{Home}{ArrowUp}');
+    expect(document.activeElement).toBe(box);
+  });
+});

@@ -1,0 +1,169 @@
+import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
+import { QueryErrorNotice } from '../../foundation/api/QueryErrorNotice';
+import { useLocale } from '../../foundation/i18n/useLocale';
+import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
+import { useShell } from '../../foundation/shell/context/useShell';
+import { ComingSoonCard } from '../../foundation/shell/screens/ComingSoonCard';
+import { InAppLink } from '../../foundation/workspace/links/InAppLink';
+import { listColumns, tableId } from './columns';
+import { ColumnMenu } from './components/ColumnMenu';
+import { DirectoryFooter } from './components/DirectoryFooter';
+import { FilterChips } from './components/FilterChips';
+import { FiltersPopover } from './components/FiltersPopover';
+import { ListTabs } from './components/ListTabs';
+import { PatientTable } from './components/PatientTable';
+import { QuickCards, type QuickCard } from './components/QuickCards';
+import { SearchBox } from './components/SearchBox';
+import type { DirectoryList, DirectorySortField } from './directoryTypes';
+import { filterChips } from './filterChips';
+import { rowMove } from './tableKeys';
+import { useColumnChoice } from './useColumnChoice';
+import { useDirectory } from './useDirectory';
+import { useDirectoryAddress } from './useDirectoryAddress';
+import { useSearchBox } from './useSearchBox';
+import { useTagOptions } from './useTagOptions';
+import './directory.css';
+
+/** `/patients`: the clinic's patients a page at a time, with lists, quick filters, search, filters and a selection. */
+export function DirectoryScreen() {
+  const { t } = useLocale();
+  const { me, granted, branch } = useShell();
+  const { search, change } = useDirectoryAddress();
+  const directory = useDirectory(search, change);
+  const list: DirectoryList = search.list ?? 'all';
+  const mayRemind = hasAnyOf(granted, 'VIEW_PATIENTS_REMINDER');
+  const mayCreate = hasAnyOf(granted, ['ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS']);
+  const mayApprove = hasAnyOf(granted, 'CONFIRM_PATIENT_DETAILS');
+  const mayPrint = hasAnyOf(granted, 'VIEW_DOWNLOAD');
+
+  const { hidden, setHidden } = useColumnChoice(tableId(list));
+  const columns = useMemo(() => listColumns(list, mayApprove), [list, mayApprove]);
+  const visibleColumns = useMemo(() => columns.filter((column) => !hidden.has(column)), [columns, hidden]);
+  const { tags, failed: tagsFailed } = useTagOptions();
+  const chips = useMemo(() => filterChips(search, { branches: me.branches, tags }), [search, me.branches, tags]);
+
+  const body = useRef<HTMLTableSectionElement>(null);
+  const [rowsWanted, setRowsWanted] = useState<string | null>(null);
+  const commit = useCallback((text: string) => change({ q: text === '' ? undefined : text }), [change]);
+  const box = useSearchBox({ committed: search.q ?? '', commit, enterTable: setRowsWanted });
+
+  const rowAt = (index: number) => body.current?.querySelectorAll<HTMLTableRowElement>('tr[data-row]')[index];
+  // ArrowDown in the search box reaches the first row once the list for the committed text has loaded.
+  const { loading, items } = directory;
+  useEffect(() => {
+    if (rowsWanted === null || rowsWanted !== (search.q ?? '') || loading) return;
+    setRowsWanted(null);
+    body.current?.querySelector<HTMLTableRowElement>('tr[data-row]')?.focus();
+  }, [rowsWanted, search.q, loading, items]);
+
+  const onRowKeyDown = (event: KeyboardEvent<HTMLTableRowElement>, index: number) => {
+    if (event.target !== event.currentTarget) return;
+    if (event.key === 'Enter') {
+      event.currentTarget.querySelector('a')?.click();
+      return;
+    }
+    const move = rowMove(event.key, index, items.length);
+    if (!move) return;
+    event.preventDefault();
+    if ('toSearch' in move) box.input.current?.focus();
+    else rowAt(move.to)?.focus();
+  };
+
+  const toggleCard = (card: QuickCard) => {
+    if (card === 'pending') change({ list: list === 'pending' ? undefined : 'pending' });
+    else if (search.quick === card) change({ quick: undefined });
+    else change(card === 'new' ? { quick: card, createdFrom: undefined, createdTo: undefined } : { quick: card });
+  };
+  const cardOn = (card: QuickCard) => (card === 'pending' ? list === 'pending' : search.quick === card);
+  const counts = directory.counts && {
+    new: directory.counts.newThisMonth.total,
+    birthdays: directory.counts.birthdaysToday.total,
+    recalls: directory.counts.recallsThisWeek.total,
+    pending: directory.counts.pending.total,
+  };
+
+  const sortBy = (field: DirectorySortField) => {
+    const flip = directory.sort.field === field && directory.sort.direction === 'ASC';
+    change({ sort: field, dir: flip ? 'DESC' : undefined });
+  };
+  const branchName = directory.branchId === null ? null : (me.branches.find((one) => one.id === directory.branchId)?.name ?? null);
+
+  return (
+    <div className="directory">
+      <header className="directory__header">
+        <h1 className="directory__title">{t('patients.directory.title')}</h1>
+        <div className="directory__actions">
+          {mayPrint && directory.showsTable && (
+            <button type="button" className="directory-button" onClick={() => window.print()}>
+              {t('patients.directory.print')}
+            </button>
+          )}
+          {mayCreate && (
+            <InAppLink to="/patients/new" className="button">
+              {t('patients.directory.newPatient')}
+            </InAppLink>
+          )}
+        </div>
+      </header>
+
+      <ListTabs
+        list={list}
+        mayRemind={mayRemind}
+        onList={(next) => change({ list: next === 'all' ? undefined : next })}
+        due={search.due ?? 'week'}
+        onDue={(due) => change({ due: due === 'week' ? undefined : due })}
+      />
+
+      {list === 'remind' && <ComingSoonCard icon="patients" title="patients.directory.lists.remind" />}
+
+      {directory.showsTable && (
+        <>
+          <QuickCards counts={counts} isOn={cardOn} onToggle={toggleCard} />
+          <div className="directory__tools">
+            <SearchBox input={box.input} text={box.text} onType={box.type} onClear={box.clear} onKeyDown={box.onKeyDown} />
+            <FiltersPopover
+              search={search}
+              branches={me.branches}
+              currentBranchId={branch?.id ?? null}
+              tags={tags}
+              tagsFailed={tagsFailed}
+              onChange={change}
+            />
+            <ColumnMenu columns={columns} hidden={hidden} onToggle={setHidden} />
+          </div>
+          <FilterChips chips={chips} onChange={change} />
+          <div className="directory-print-area">
+            {directory.error ? (
+              <QueryErrorNotice error={directory.error} onRetry={directory.retry} />
+            ) : (
+              <>
+                <PatientTable
+                  body={body}
+                  columns={visibleColumns}
+                  items={items}
+                  sort={directory.sort}
+                  onSort={sortBy}
+                  selectedIds={directory.selectedIds}
+                  onToggleRow={directory.toggleSelected}
+                  onTogglePage={directory.togglePageSelected}
+                  onRowKeyDown={onRowKeyDown}
+                  busy={loading}
+                />
+                {!loading && items.length === 0 && <p className="directory__empty">{t('patients.directory.table.empty')}</p>}
+                {loading && items.length === 0 && <p className="directory__empty">{t('patients.directory.table.loading')}</p>}
+              </>
+            )}
+          </div>
+          <DirectoryFooter
+            total={directory.total}
+            page={directory.page}
+            pageSize={directory.pageSize}
+            branchName={branchName}
+            onPage={(page) => change({ page })}
+            onPageSize={(size) => change({ size })}
+          />
+        </>
+      )}
+    </div>
+  );
+}

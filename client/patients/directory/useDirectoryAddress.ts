@@ -1,0 +1,28 @@
+import { getRouteApi } from '@tanstack/react-router';
+import { useCallback, useMemo } from 'react';
+import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
+import { useShell } from '../../foundation/shell/context/useShell';
+import { mergeDirectorySearch, usableDirectorySearch, type SearchAccess } from './directorySearch';
+import type { DirectorySearch } from './directoryTypes';
+
+const directoryRoute = getRouteApi('/application/patients/');
+
+/** The directory's state from the address, and the one way to change it (replacing the history entry). */
+export function useDirectoryAddress() {
+  const { me, granted } = useShell();
+  const raw: DirectorySearch = directoryRoute.useSearch();
+  const navigate = directoryRoute.useNavigate();
+  const mayRemind = hasAnyOf(granted, 'VIEW_PATIENTS_REMINDER');
+  const access: SearchAccess = useMemo(
+    () => ({ branchIds: me.branches.map((branch) => branch.id), mayRemind }),
+    [me.branches, mayRemind],
+  );
+  const search = useMemo(() => usableDirectorySearch(raw, access), [raw, access]);
+  const change = useCallback(
+    (update: Partial<DirectorySearch>) => {
+      void navigate({ search: (current) => mergeDirectorySearch(usableDirectorySearch(current, access), update), replace: true });
+    },
+    [navigate, access],
+  );
+  return { search, change };
+}
