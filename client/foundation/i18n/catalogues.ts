@@ -36,8 +36,6 @@ import notificationsAr from '../notifications/messages.ar.json';
 import notificationsEn from '../notifications/messages.en.json';
 import patientPickerAr from '../../patients/picker/messages.ar.json';
 import patientPickerEn from '../../patients/picker/messages.en.json';
-import patientDirectoryAr from '../../patients/directory/messages.ar.json';
-import patientDirectoryEn from '../../patients/directory/messages.en.json';
 import patientProfileAr from '../../patients/record/messages.ar.json';
 import patientProfileEn from '../../patients/record/messages.en.json';
 import patientDirectoryAr from '../../patients/directory/messages.ar.json';
@@ -81,7 +79,6 @@ export const catalogues: Catalogues = {
     notificationsEn,
     chartEn,
     patientPickerEn,
-    patientDirectoryEn,
     patientProfileEn,
     patientDirectoryEn,
     patientToolsEn,
@@ -110,7 +107,6 @@ export const catalogues: Catalogues = {
     notificationsAr,
     chartAr,
     patientPickerAr,
-    patientDirectoryAr,
     patientProfileAr,
     patientDirectoryAr,
     patientToolsAr,
