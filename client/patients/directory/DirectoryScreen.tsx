@@ -5,6 +5,7 @@ import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
 import { useShell } from '../../foundation/shell/context/useShell';
 import { ComingSoonCard } from '../../foundation/shell/screens/ComingSoonCard';
 import { InAppLink } from '../../foundation/workspace/links/InAppLink';
+import { BulkBar } from './bulk/BulkBar';
 import { listColumns, tableId } from './columns';
 import { ColumnMenu } from './components/ColumnMenu';
 import { DirectoryFooter } from './components/DirectoryFooter';
@@ -41,6 +42,8 @@ export function DirectoryScreen() {
   const visibleColumns = useMemo(() => columns.filter((column) => !hidden.has(column)), [columns, hidden]);
   const { tags, failed: tagsFailed } = useTagOptions();
   const chips = useMemo(() => filterChips(search, { branches: me.branches, tags }), [search, me.branches, tags]);
+
+  const selectedIds = useMemo(() => [...directory.selectedIds], [directory.selectedIds]);
 
   const body = useRef<HTMLTableSectionElement>(null);
   const [rowsWanted, setRowsWanted] = useState<string | null>(null);
@@ -132,6 +135,7 @@ export function DirectoryScreen() {
             <ColumnMenu columns={columns} hidden={hidden} onToggle={setHidden} />
           </div>
           <FilterChips chips={chips} onChange={change} />
+          {selectedIds.length > 0 && <BulkBar selectedIds={selectedIds} list={list} onDone={directory.clearSelection} />}
           <div className="directory-print-area">
             {directory.error ? (
               <QueryErrorNotice error={directory.error} onRetry={directory.retry} />
