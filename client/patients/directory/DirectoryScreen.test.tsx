@@ -1,6 +1,7 @@
 import { cleanup, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it } from 'vitest';
+import { fakeMe } from '../../foundation/testing/fakeMe';
 import { listPatient, renderDirectoryAt, type ListAnswer, type SentQuery } from './testing/directoryClinic';
 
 afterEach(() => localStorage.clear());
@@ -120,5 +121,32 @@ describe('the patient directory', () => {
     expect(document.activeElement).toBe(rows[1]);
     await userEvent.keyboard('{Home}{ArrowUp}');
     expect(document.activeElement).toBe(box);
+  });
+
+  it('approves a registration with its new file number, and keeps the reject dialog open on a conflict', async () => {
+    let pending = [listPatient('p1', { fileNumber: 0, isPending: true })];
+    const me = fakeMe({ permissions: ['VIEW_PATIENTS_DETAILS', 'CONFIRM_PATIENT_DETAILS'] });
+    const mutate = (name: string) => {
+      if (name === 'RejectPatient') return { code: 'CONFLICT' };
+      pending = [];
+      return { __typename: 'ConfirmedPatient', id: 'p1', fileNumber: 51, isPending: false };
+    };
+    const { sent } = renderDirectoryAt('/patients?list=pending', 'en', { me, mutate, patients: () => ({ items: pending, total: pending.length }) });
+    await searchBox();
+    expect(await screen.findByRole('columnheader', { name: 'Review' })).toBeTruthy();
+
+    await userEvent.click(await screen.findByRole('button', { name: 'Reject' }));
+    const dialog = await screen.findByRole('dialog', { name: 'Reject this registration?' });
+    await userEvent.click(within(dialog).getByRole('button', { name: 'Reject' }));
+    expect((await within(dialog).findByRole('alert')).textContent).toBe(
+      'Nothing was rejected: this registration has an appointment that isn’t finished.',
+    );
+    await userEvent.keyboard('{Escape}');
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+
+    await userEvent.click(screen.getByRole('button', { name: 'Approve' }));
+    expect(await screen.findByText(/^Approved\. File no\. .?51.?\.$/)).toBeTruthy();
+    expect(sent.find((query) => query.operationName === 'ConfirmPatient')?.variables).toEqual({ id: 'p1' });
+    expect(await screen.findByText('No patients match.')).toBeTruthy();
   });
 });

@@ -1,11 +1,14 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { QueryErrorNotice } from '../../foundation/api/QueryErrorNotice';
 import { useLocale } from '../../foundation/i18n/useLocale';
+import { patientDisplayNames } from '../../foundation/patientNames/displayNames';
 import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
 import { useShell } from '../../foundation/shell/context/useShell';
 import { ComingSoonCard } from '../../foundation/shell/screens/ComingSoonCard';
 import { InAppLink } from '../../foundation/workspace/links/InAppLink';
 import { BulkBar } from './bulk/BulkBar';
+import { ConfirmDialog } from './bulk/ConfirmDialog';
+import { useAllowDelete } from './bulk/usePatientToolsSettings';
 import { listColumns, tableId } from './columns';
 import { ColumnMenu } from './components/ColumnMenu';
 import { DirectoryFooter } from './components/DirectoryFooter';
@@ -13,6 +16,7 @@ import { FilterChips } from './components/FilterChips';
 import { FiltersPopover } from './components/FiltersPopover';
 import { ListTabs } from './components/ListTabs';
 import { PatientTable } from './components/PatientTable';
+import { ReviewActions } from './components/ReviewActions';
 import { QuickCards, type QuickCard } from './components/QuickCards';
 import { SearchBox } from './components/SearchBox';
 import type { DirectoryList, DirectorySortField } from './directoryTypes';
@@ -21,13 +25,14 @@ import { rowMove } from './tableKeys';
 import { useColumnChoice } from './useColumnChoice';
 import { useDirectory } from './useDirectory';
 import { useDirectoryAddress } from './useDirectoryAddress';
+import { usePendingReview } from './usePendingReview';
 import { useSearchBox } from './useSearchBox';
 import { useTagOptions } from './useTagOptions';
 import './directory.css';
 
 /** `/patients`: the clinic's patients a page at a time, with lists, quick filters, search, filters and a selection. */
 export function DirectoryScreen() {
-  const { t } = useLocale();
+  const { t, locale } = useLocale();
   const { me, granted, branch } = useShell();
   const { search, change } = useDirectoryAddress();
   const directory = useDirectory(search, change);
@@ -36,6 +41,9 @@ export function DirectoryScreen() {
   const mayCreate = hasAnyOf(granted, ['ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS']);
   const mayApprove = hasAnyOf(granted, 'CONFIRM_PATIENT_DETAILS');
   const mayPrint = hasAnyOf(granted, 'VIEW_DOWNLOAD');
+  const reviewing = list === 'pending' && mayApprove;
+  const mayReject = useAllowDelete(reviewing);
+  const review = usePendingReview();
 
   const { hidden, setHidden } = useColumnChoice(tableId(list));
   const columns = useMemo(() => listColumns(list, mayApprove), [list, mayApprove]);
@@ -152,6 +160,14 @@ export function DirectoryScreen() {
                   onTogglePage={directory.togglePageSelected}
                   onRowKeyDown={onRowKeyDown}
                   busy={loading}
+                  renderReview={(patient) => (
+                    <ReviewActions
+                      busy={review.busy}
+                      mayReject={mayReject}
+                      onApprove={() => review.approve(patient.id)}
+                      onReject={() => review.askReject({ id: patient.id, name: patientDisplayNames(patient, locale).primary })}
+                    />
+                  )}
                 />
                 {!loading && items.length === 0 && <p className="directory__empty">{t('patients.directory.table.empty')}</p>}
                 {loading && items.length === 0 && <p className="directory__empty">{t('patients.directory.table.loading')}</p>}
@@ -168,6 +184,17 @@ export function DirectoryScreen() {
           />
         </>
       )}
+
+      <ConfirmDialog
+        open={review.rejecting !== null}
+        onOpenChange={(open) => !open && review.closeReject()}
+        busy={review.busy}
+        title={t('patients.directory.review.rejectTitle')}
+        description={t('patients.directory.review.rejectText', { name: review.rejecting?.name ?? '' })}
+        confirmLabel={t('patients.directory.review.reject')}
+        error={review.rejectError}
+        onConfirm={review.reject}
+      />
     </div>
   );
 }

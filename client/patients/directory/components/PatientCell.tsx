@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { dayLabel } from '../../../foundation/locale/dates/calendarDays';
 import { nameLanguage, patientDisplayNames } from '../../../foundation/patientNames/displayNames';
 import { useLocale } from '../../../foundation/i18n/useLocale';
@@ -10,10 +11,12 @@ import type { ColumnId } from '../columns';
 export interface PatientCellProps {
   readonly column: ColumnId;
   readonly patient: PatientListItemFragment;
+  /** The review column's actions. */
+  readonly review?: ReactNode;
 }
 
 /** One cell of a patient row. */
-export function PatientCell({ column, patient }: PatientCellProps) {
+export function PatientCell({ column, patient, review }: PatientCellProps) {
   const { t, locale } = useLocale();
   const { formatters } = useShell();
   const phone = usePhoneDisplay();
@@ -71,6 +74,6 @@ export function PatientCell({ column, patient }: PatientCellProps) {
       if (patient.isPending) return <>{t('patients.directory.table.pendingStatus')}</>;
       return <>{t(patient.isDisabled ? 'patients.directory.table.disabledStatus' : 'patients.directory.table.activeStatus')}</>;
     case 'review':
-      return null;
+      return <>{review}</>;
   }
 }

@@ -1,4 +1,4 @@
-import type { KeyboardEvent, RefObject } from 'react';
+import type { KeyboardEvent, ReactNode, RefObject } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { patientDisplayNames } from '../../../foundation/patientNames/displayNames';
 import type { PatientListItemFragment } from '../../../src/gql/graphql';
@@ -17,11 +17,13 @@ export interface PatientTableProps {
   readonly onTogglePage: () => void;
   readonly onRowKeyDown: (event: KeyboardEvent<HTMLTableRowElement>, index: number) => void;
   readonly busy: boolean;
+  /** The actions of the review column, for a pending patient. */
+  readonly renderReview: (patient: PatientListItemFragment) => ReactNode;
 }
 
 /** The page of patients: sortable headers, a selection column and one focusable row per patient. */
 export function PatientTable(props: PatientTableProps) {
-  const { body, columns, items, sort, onSort, selectedIds, onToggleRow, onTogglePage, onRowKeyDown, busy } = props;
+  const { body, columns, items, sort, onSort, selectedIds, onToggleRow, onTogglePage, onRowKeyDown, busy, renderReview } = props;
   const { t, locale } = useLocale();
   const pageSelected = items.length > 0 && items.every((item) => selectedIds.has(item.id));
   const someSelected = items.some((item) => selectedIds.has(item.id));
@@ -76,7 +78,7 @@ export function PatientTable(props: PatientTableProps) {
             </td>
             {columns.map((column) => (
               <td key={column} className={`directory-table__${column}`}>
-                <PatientCell column={column} patient={patient} />
+                <PatientCell column={column} patient={patient} review={column === 'review' ? renderReview(patient) : undefined} />
               </td>
             ))}
           </tr>

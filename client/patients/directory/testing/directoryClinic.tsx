@@ -21,14 +21,25 @@ export interface DirectoryClinicOptions extends FakeClinicOptions {
   /** Answers `Patients` from its variables; an empty list by default. */
   readonly patients?: (variables: Record<string, unknown>) => ListAnswer;
   readonly tags?: readonly { id: string; name: string; color: string }[];
+  /** Answers the directory's own mutations (approve, reject): the data field's value, or a GraphQL error code. */
+  readonly mutate?: (operationName: string, variables: Record<string, unknown>) => unknown;
+  readonly allowDelete?: boolean;
 }
 
-const DIRECTORY_OPERATIONS = new Set(['Patients', 'PatientQuickCounts', 'PatientTagOptions']);
+const QUERIES = new Set(['Patients', 'PatientQuickCounts', 'PatientTagOptions', 'PatientToolsSettings']);
+const MUTATIONS: Readonly<Record<string, string>> = { ConfirmPatient: 'confirmPatient', RejectPatient: 'rejectPatient' };
 
 function page(answer: ListAnswer, variables: Record<string, unknown>): unknown {
   if ('code' in answer) return { errors: [{ message: 'failed', extensions: { code: answer.code } }] };
   const paging = (variables.page ?? { page: 1, pageSize: 25 }) as { page: number; pageSize: number };
   return { data: { patients: { __typename: 'PatientPage', items: answer.items, total: answer.total, ...paging } } };
+}
+
+function mutationAnswer(field: string, answer: unknown): unknown {
+  if (typeof answer === 'object' && answer !== null && 'code' in answer) {
+    return { errors: [{ message: 'refused', extensions: { code: (answer as { code: string }).code } }] };
+  }
+  return { data: { [field]: answer } };
 }
 
 function count(total: number) {
@@ -39,7 +50,7 @@ function count(total: number) {
 export function renderDirectoryAt(
   path: string,
   locale: Language = 'en',
-  { patients = () => ({ items: [], total: 0 }), tags = [], ...options }: DirectoryClinicOptions = {},
+  { patients = () => ({ items: [], total: 0 }), tags = [], mutate = () => ({ code: 'INTERNAL' }), allowDelete = true, ...options }: DirectoryClinicOptions = {},
 ) {
   const sent: SentQuery[] = [];
   const base = fakeClinicPlatform(options);
@@ -48,18 +59,26 @@ export function renderDirectoryAt(
     fetch: async (url: string, init?: RequestInit) => {
       const request = JSON.parse(String(init?.body)) as { operationName?: string; variables?: Record<string, unknown> };
       const name = request.operationName ?? '';
-      if (!DIRECTORY_OPERATIONS.has(name)) return base.fetch(url, init);
+      const field = MUTATIONS[name];
+      if (!QUERIES.has(name) && field === undefined) return base.fetch(url, init);
       const variables = request.variables ?? {};
       sent.push({ operationName: name, variables });
-      const body =
-        name === 'Patients'
-          ? page(patients(variables), variables)
-          : name === 'PatientTagOptions'
-            ? { data: { patientTags: tags.map((tag) => ({ __typename: 'PatientTag', ...tag })) } }
-            : { data: { newThisMonth: count(3), birthdaysToday: count(1), recallsThisWeek: count(4), pending: count(2) } };
+      const body = field === undefined ? queryAnswer(name, variables) : mutationAnswer(field, mutate(name, variables));
       return new Response(JSON.stringify(body), { headers: { 'content-type': 'application/json' } });
     },
   };
+  function queryAnswer(name: string, variables: Record<string, unknown>): unknown {
+    switch (name) {
+      case 'Patients':
+        return page(patients(variables), variables);
+      case 'PatientTagOptions':
+        return { data: { patientTags: tags.map((tag) => ({ __typename: 'PatientTag', ...tag })) } };
+      case 'PatientToolsSettings':
+        return { data: { companySettings: { __typename: 'CompanySettings', allowDelete } } };
+      default:
+        return { data: { newThisMonth: count(3), birthdaysToday: count(1), recallsThisWeek: count(4), pending: count(2) } };
+    }
+  }
   const services = createServices({ platform, webSocket: FakeWebSocket });
   const router = createAppRouter(services, createMemoryHistory({ initialEntries: [path] }));
   render(<App services={services} router={router} locale={locale} />);
