@@ -1,0 +1,90 @@
+import { useApolloClient } from '@apollo/client/react';
+import { useState } from 'react';
+import { toast } from 'sonner';
+import { CreateCanalRecordDocument, UpdateCanalRecordDocument } from '../../../src/gql/graphql';
+import type { ApiError } from '../../../foundation/api/apiError';
+import { toApiError } from '../../../foundation/api/toApiError';
+import { invalidates } from '../../../foundation/cache/invalidates';
+import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useT } from '../../../foundation/i18n/useLocale';
+import { useShell } from '../../../foundation/shell/context/useShell';
+import { chartKeys } from '../keys';
+import { serverFieldErrors, type ServerFieldError } from '../notes/recordErrors';
+import {
+  canalChanges, canalProblems, initialCanalDraft, newCanalInput, sentRowIndex, type CanalDraft, type CanalProblems, type CanalRecordValue, type CanalRow,
+} from './canalForm';
+
+const SHOWN_FIELDS = ['canals', 'referencePoints', 'doctorId', 'appointmentId', 'tooth'];
+const NO_PROBLEMS: CanalProblems = { invalidRows: [], noLength: false };
+
+export interface CanalRecordDialogSettings {
+  readonly patientId: string;
+  readonly tooth: number;
+  readonly record: CanalRecordValue | null;
+  readonly defaultDoctorId: string | null;
+  readonly appointmentId: string | null;
+  readonly onClose: () => void;
+}
+
+/** The canal record dialog's state: a row per canal of the tooth, the length checks, and one save at a time. */
+export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId, appointmentId, onClose }: CanalRecordDialogSettings) {
+  const t = useT();
+  const client = useApolloClient();
+  const { me } = useShell();
+  const flight = useSingleFlight();
+  const [draft, setDraft] = useState<CanalDraft>(() => initialCanalDraft(tooth, record, defaultDoctorId, appointmentId));
+  const [problems, setProblems] = useState<CanalProblems>(NO_PROBLEMS);
+  const [fieldErrors, setFieldErrors] = useState<Record<string, ServerFieldError>>({});
+  const [error, setError] = useState<ApiError | null>(null);
+  const visitId = record?.appointmentId ?? appointmentId;
+
+  const change = (next: Partial<CanalDraft>) => {
+    setDraft((current) => ({ ...current, ...next }));
+    setProblems(NO_PROBLEMS);
+    setFieldErrors({});
+  };
+
+  const save = () =>
+    flight.run(async () => {
+      const found = canalProblems(draft.rows);
+      if (found.invalidRows.length > 0 || found.noLength) {
+        setProblems(found);
+        return;
+      }
+      setError(null);
+      try {
+        if (record) {
+          const input = canalChanges(record, draft);
+          if (input) await client.mutate({ mutation: UpdateCanalRecordDocument, variables: { id: record.id, input }, ...invalidates(chartKeys.all) });
+        } else {
+          const input = newCanalInput(patientId, tooth, draft, me.user.id);
+          await client.mutate({ mutation: CreateCanalRecordDocument, variables: { input }, ...invalidates(chartKeys.all) });
+        }
+        toast.success(t('toothPanel.canals.saved'));
+        onClose();
+      } catch (failure) {
+        const apiError = toApiError(failure);
+        const placed = serverFieldErrors(apiError, SHOWN_FIELDS);
+        const canals = placed?.['canals'];
+        if (placed && canals && canals.index !== null) {
+          setFieldErrors({ ...placed, canals: { ...canals, index: sentRowIndex(draft.rows, canals.index) } });
+        } else if (placed) setFieldErrors(placed);
+        else setError(apiError);
+      }
+    });
+
+  return {
+    draft,
+    problems,
+    fieldErrors,
+    error,
+    busy: flight.busy,
+    visitId,
+    setRow: (index: number, next: Partial<CanalRow>) =>
+      change({ rows: draft.rows.map((row, at) => (at === index ? { ...row, ...next } : row)) }),
+    setReferencePoints: (referencePoints: string) => change({ referencePoints }),
+    setDoctorId: (doctorId: string | null) => change({ doctorId }),
+    setLinked: (linked: boolean) => change({ appointmentId: linked ? visitId : null }),
+    save: () => void save(),
+  };
+}

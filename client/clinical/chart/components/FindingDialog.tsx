@@ -1,0 +1,265 @@
+import * as Dialog from '@radix-ui/react-dialog';
+import { useApolloClient } from '@apollo/client/react';
+import { useId, useState } from 'react';
+import { toast } from 'sonner';
+import { toApiError } from '../../../foundation/api/toApiError';
+import { invalidates } from '../../../foundation/cache/invalidates';
+import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { bilingualName } from '../../../foundation/i18n/languages';
+import { useLocale } from '../../../foundation/i18n/useLocale';
+import { usePermission } from '../../../foundation/shell/access/usePermission';
+import { useShell } from '../../../foundation/shell/context/useShell';
+import { AddGlobalConditionDocument, type ToothFindingFieldsFragment } from '../../../src/gql/graphql';
+import type { ToothNotation } from '../../teeth/notation';
+import { formatTeeth } from '../../teeth/teethText';
+import { findingErrors, type FindingErrors } from '../findingErrors';
+import { conditionMatches, defaultFindingDoctor, findingChanges, recordFindingsInput, selectedTeeth, type FindingDraft } from '../findingInput';
+import { chartKeys } from '../keys';
+import type { ChartSelection } from '../selection';
+import { useConditionCatalogue, useDoctorsToday } from '../useChartData';
+import { useFindingActions } from '../useFindingActions';
+import { useGlobalConditions } from '../useGlobalConditions';
+
+export type FindingDialogTarget =
+  | { kind: 'record'; selection: ChartSelection }
+  | { kind: 'edit'; finding: ToothFindingFieldsFragment };
+
+export interface FindingDialogProps {
+  patientId: string;
+  appointmentId: string | null;
+  notation: ToothNotation;
+  target: FindingDialogTarget;
+  onClose: () => void;
+}
+
+const NO_ERRORS: FindingErrors = { fields: {}, general: null };
+
+/** Records a condition on the selected teeth, or edits one finding (sending only what changed). */
+export function FindingDialog({ patientId, appointmentId, notation, target, onClose }: FindingDialogProps) {
+  const { t, locale, dir } = useLocale();
+  const { me } = useShell();
+  const client = useApolloClient();
+  const groups = useConditionCatalogue();
+  const doctorsToday = useDoctorsToday();
+  const canAddShared = usePermission('ADD_NEW_CONDITION_ITEM');
+  const actions = useFindingActions();
+  const flight = useSingleFlight();
+  const ids = useId();
+  const editing = target.kind === 'edit' ? target.finding : null;
+  const [typed, setTyped] = useState('');
+  const shared = useGlobalConditions(typed, canAddShared);
+  const [adding, setAdding] = useState<{ id: string; name: string } | null>(null);
+  const [groupId, setGroupId] = useState('');
+  const [draft, setDraft] = useState<FindingDraft>(() =>
+    editing
+      ? { conditionId: editing.conditionId, notes: editing.notes ?? '', doctorId: editing.doctorId ?? null, appointmentId: editing.appointmentId ?? null }
+      : { conditionId: null, notes: '', doctorId: null, appointmentId },
+  );
+  // The default doctor arrives with today's calendar; until the user picks, it follows it.
+  const [doctorTouched, setDoctorTouched] = useState(editing !== null);
+  const doctorId = doctorTouched ? draft.doctorId : defaultFindingDoctor(me.user.id, doctorsToday);
+  const [errors, setErrors] = useState<FindingErrors>(NO_ERRORS);
+  const teeth = editing ? (editing.tooth === null || editing.tooth === undefined ? [] : [editing.tooth]) : target.kind === 'record' ? target.selection.teeth : [];
+  const doctors = [...(doctorsToday ?? [])];
+  if (editing?.doctor && !doctors.some((doctor) => doctor.id === editing.doctor?.id)) doctors.push(editing.doctor);
+
+  const save = () =>
+    flight.run(async () => {
+      if (draft.conditionId === null) {
+        setErrors({ fields: { conditionId: 'toothPanel.dialog.conditionRequired' }, general: null });
+        return;
+      }
+      setErrors(NO_ERRORS);
+      const current = { ...draft, doctorId };
+      try {
+        if (editing) {
+          const changes = findingChanges(
+            { conditionId: editing.conditionId, parts: editing.parts, notes: editing.notes ?? null, doctorId: editing.doctorId ?? null, appointmentId: editing.appointmentId ?? null },
+            current,
+            editing.parts,
+          );
+          if (changes !== null) await actions.update(editing.id, changes);
+        } else if (target.kind === 'record') {
+          await actions.record(recordFindingsInput(patientId, draft.conditionId, selectedTeeth(target.selection), current, me.user.id));
+        }
+        toast.success(t('toothPanel.dialog.saved'));
+        onClose();
+      } catch (failure) {
+        setErrors(findingErrors(toApiError(failure)));
+      }
+    });
+
+  const addShared = () =>
+    flight.run(async () => {
+      if (!adding || groupId === '') return;
+      try {
+        const result = await client.mutate({
+          mutation: AddGlobalConditionDocument,
+          variables: { globalConditionId: adding.id, groupId },
+          ...invalidates(chartKeys.catalogue),
+        });
+        const added = result.data?.addGlobalCondition;
+        if (added) setDraft((value) => ({ ...value, conditionId: added.id }));
+        setAdding(null);
+      } catch (failure) {
+        setErrors({ fields: {}, general: `errors.${toApiError(failure).code}` });
+      }
+    });
+
+  const fieldError = (field: keyof FindingErrors['fields']) =>
+    errors.fields[field] ? (
+      <p className="chart-field-error" id={`${ids}-${field}-error`}>
+        {t(errors.fields[field])}
+      </p>
+    ) : null;
+
+  return (
+    <Dialog.Root open onOpenChange={(open) => !open && onClose()}>
+      <Dialog.Portal>
+        <Dialog.Overlay className="chart-dialog__overlay" />
+        <Dialog.Content className="chart-dialog chart-dialog--wide" dir={dir} aria-busy={flight.busy}>
+          <Dialog.Title>{t(editing ? 'toothPanel.dialog.editTitle' : 'toothPanel.dialog.recordTitle')}</Dialog.Title>
+          <Dialog.Description className="chart-muted">
+            {t('toothPanel.dialog.teeth')}: <span dir="ltr">{formatTeeth(teeth, notation)}</span>
+          </Dialog.Description>
+          {fieldError('teeth')}
+          <form
+            onSubmit={(event) => {
+              event.preventDefault();
+              void save();
+            }}
+          >
+            <fieldset className="chart-conditions" aria-describedby={errors.fields.conditionId ? `${ids}-conditionId-error` : undefined}>
+              <legend>{t('toothPanel.dialog.condition')}</legend>
+              <input
+                type="search"
+                className="chart-input"
+                aria-label={t('toothPanel.dialog.search')}
+                placeholder={t('toothPanel.dialog.search')}
+                value={typed}
+                maxLength={100}
+                onChange={(event) => setTyped(event.target.value)}
+              />
+              <div className="chart-conditions__list">
+                {groups.map((group) => {
+                  const matching = group.conditions.filter((condition) => conditionMatches(condition, typed));
+                  if (matching.length === 0) return null;
+                  return (
+                    <div key={group.id} role="group" aria-label={bilingualName(group.name, group.nameAr, locale)}>
+                      <p className="chart-conditions__group">{bilingualName(group.name, group.nameAr, locale)}</p>
+                      {matching.map((condition) => (
+                        <label key={condition.id} className="chart-conditions__option">
+                          <input
+                            type="radio"
+                            name={`${ids}-condition`}
+                            checked={draft.conditionId === condition.id}
+                            onChange={() => setDraft((value) => ({ ...value, conditionId: condition.id }))}
+                          />
+                          {bilingualName(condition.name, condition.nameAr, locale)}
+                          {condition.code && <span className="chart-muted" dir="ltr"> {condition.code}</span>}
+                        </label>
+                      ))}
+                    </div>
+                  );
+                })}
+                {shared.length > 0 && (
+                  <div role="group" aria-label={t('toothPanel.dialog.common')}>
+                    <p className="chart-conditions__group">{t('toothPanel.dialog.common')}</p>
+                    {shared.map((condition) => {
+                      const name = bilingualName(condition.name, condition.nameAr, locale);
+                      return (
+                        <button key={condition.id} type="button" className="chart-link" onClick={() => setAdding({ id: condition.id, name })}>
+                          {name}
+                        </button>
+                      );
+                    })}
+                  </div>
+                )}
+              </div>
+              {fieldError('conditionId')}
+            </fieldset>
+            {adding && (
+              <div className="chart-add-shared" role="group" aria-label={t('toothPanel.dialog.addToCatalogue', { name: adding.name })}>
+                <p>{t('toothPanel.dialog.addToCatalogue', { name: adding.name })}</p>
+                <label>
+                  {t('toothPanel.dialog.group')}
+                  <select className="chart-input" value={groupId} onChange={(event) => setGroupId(event.target.value)}>
+                    <option value="" />
+                    {groups.map((group) => (
+                      <option key={group.id} value={group.id}>
+                        {bilingualName(group.name, group.nameAr, locale)}
+                      </option>
+                    ))}
+                  </select>
+                </label>
+                <button type="button" className="button" disabled={groupId === ''} onClick={() => void addShared()}>
+                  {t('toothPanel.dialog.add')}
+                </button>
+                <button type="button" className="button" onClick={() => setAdding(null)}>
+                  {t('common.cancel')}
+                </button>
+              </div>
+            )}
+            <label className="chart-field">
+              {t('toothPanel.dialog.notes')}
+              <textarea
+                className="chart-input"
+                maxLength={2000}
+                value={draft.notes}
+                aria-invalid={errors.fields.notes ? true : undefined}
+                onChange={(event) => setDraft((value) => ({ ...value, notes: event.target.value }))}
+              />
+            </label>
+            {fieldError('notes')}
+            <label className="chart-field">
+              {t('toothPanel.dialog.doctor')}
+              <select
+                className="chart-input"
+                value={doctorId ?? ''}
+                aria-invalid={errors.fields.doctorId ? true : undefined}
+                onChange={(event) => {
+                  setDoctorTouched(true);
+                  setDraft((value) => ({ ...value, doctorId: event.target.value === '' ? null : event.target.value }));
+                }}
+              >
+                <option value="">{t('toothPanel.dialog.noDoctor')}</option>
+                {doctors.map((doctor) => (
+                  <option key={doctor.id} value={doctor.id}>
+                    {doctor.name}
+                  </option>
+                ))}
+              </select>
+            </label>
+            {fieldError('doctorId')}
+            {(appointmentId !== null || draft.appointmentId !== null) && (
+              <label className="chart-field chart-field--inline">
+                <input
+                  type="checkbox"
+                  checked={draft.appointmentId !== null}
+                  onChange={(event) =>
+                    setDraft((value) => ({ ...value, appointmentId: event.target.checked ? (appointmentId ?? editing?.appointmentId ?? null) : null }))
+                  }
+                />
+                {t('toothPanel.dialog.linkedVisit')}
+              </label>
+            )}
+            {fieldError('appointmentId')}
+            {errors.general && (
+              <p className="chart-field-error" role="alert">
+                {t(errors.general)}
+              </p>
+            )}
+            <div className="chart-dialog__buttons">
+              <Dialog.Close type="button" className="button">
+                {t('common.cancel')}
+              </Dialog.Close>
+              <button type="submit" className="button button--primary" disabled={flight.busy}>
+                {t('common.save')}
+              </button>
+            </div>
+          </form>
+        </Dialog.Content>
+      </Dialog.Portal>
+    </Dialog.Root>
+  );
+}

@@ -1,0 +1,100 @@
+import { useApolloClient, useQuery } from '@apollo/client/react';
+import { useState } from 'react';
+import { toast } from 'sonner';
+import { CreateNoteDocument, NoteTemplatePickerDocument, UpdateNoteDocument } from '../../../src/gql/graphql';
+import type { ApiError } from '../../../foundation/api/apiError';
+import { toApiError } from '../../../foundation/api/toApiError';
+import { invalidates } from '../../../foundation/cache/invalidates';
+import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useT } from '../../../foundation/i18n/useLocale';
+import { useShell } from '../../../foundation/shell/context/useShell';
+import { chartKeys } from '../keys';
+import { initialNoteDraft, newNoteInput, noteChanges, noteProblems, templateChoice, type NoteDraft, type NoteProblems, type NoteRecord } from './noteForm';
+import { serverFieldErrors, type ServerFieldError } from './recordErrors';
+
+const SHOWN_FIELDS = ['body', 'url', 'doctorId', 'appointmentId', 'tooth'];
+
+export interface NoteDialogSettings {
+  readonly patientId: string;
+  readonly tooth: number | null;
+  readonly note: NoteRecord | null;
+  readonly defaultDoctorId: string | null;
+  readonly appointmentId: string | null;
+  readonly onClose: () => void;
+}
+
+/** The note dialog's state: the draft, templates with the replace confirmation, checks, and one save at a time. */
+export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appointmentId, onClose }: NoteDialogSettings) {
+  const t = useT();
+  const client = useApolloClient();
+  const { me } = useShell();
+  const flight = useSingleFlight();
+  const templates = useQuery(NoteTemplatePickerDocument);
+  const [draft, setDraft] = useState<NoteDraft>(() => initialNoteDraft(note, defaultDoctorId, appointmentId));
+  const [problems, setProblems] = useState<NoteProblems>({});
+  const [fieldErrors, setFieldErrors] = useState<Record<string, ServerFieldError>>({});
+  const [error, setError] = useState<ApiError | null>(null);
+  const [pendingTemplate, setPendingTemplate] = useState<string | null>(null);
+  const visitId = note?.appointmentId ?? appointmentId;
+  const groups = templates.data?.noteTemplateGroups ?? [];
+  const templateBodies = groups.flatMap((group) => group.templates.map((template) => template.body));
+
+  const change = (next: Partial<NoteDraft>) => {
+    setDraft((current) => ({ ...current, ...next }));
+    setProblems({});
+    setFieldErrors({});
+  };
+
+  const save = () =>
+    flight.run(async () => {
+      const found = noteProblems(draft);
+      if (found.body || found.url) {
+        setProblems(found);
+        return;
+      }
+      setError(null);
+      try {
+        if (note) {
+          const input = noteChanges(note, draft);
+          if (input) await client.mutate({ mutation: UpdateNoteDocument, variables: { id: note.id, input }, ...invalidates(chartKeys.all) });
+        } else {
+          const input = newNoteInput(patientId, tooth, draft, me.user.id);
+          await client.mutate({ mutation: CreateNoteDocument, variables: { input }, ...invalidates(chartKeys.all) });
+        }
+        toast.success(t('toothPanel.note.saved'));
+        onClose();
+      } catch (failure) {
+        const apiError = toApiError(failure);
+        const placed = serverFieldErrors(apiError, SHOWN_FIELDS);
+        if (placed) setFieldErrors(placed);
+        else setError(apiError);
+      }
+    });
+
+  return {
+    draft,
+    problems,
+    fieldErrors,
+    error,
+    busy: flight.busy,
+    groups,
+    visitId,
+    pendingTemplate,
+    setBody: (body: string) => change({ body }),
+    setUrl: (url: string) => change({ url }),
+    setStarred: (starred: boolean) => change({ starred }),
+    setDoctorId: (doctorId: string | null) => change({ doctorId }),
+    setLinked: (linked: boolean) => change({ appointmentId: linked ? visitId : null }),
+    /** Fills the body from a template, or asks first when that would replace the user's own text. */
+    chooseTemplate: (body: string) => {
+      if (templateChoice(draft.body, templateBodies) === 'replace') change({ body });
+      else setPendingTemplate(body);
+    },
+    confirmTemplate: () => {
+      if (pendingTemplate !== null) change({ body: pendingTemplate });
+      setPendingTemplate(null);
+    },
+    cancelTemplate: () => setPendingTemplate(null),
+    save: () => void save(),
+  };
+}
