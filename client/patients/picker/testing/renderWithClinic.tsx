@@ -38,7 +38,7 @@ export interface SentRequest {
 /** The service side: root resolvers by field name, what was sent, and operations made to fail or held. */
 export class FakeClinic {
   readonly requests: SentRequest[] = [];
-  /** Operation name to the error code its next requests fail with. */
+  /** Operation name to the error code its requests fail with; NETWORK fails them as a lost connection does. */
   readonly failing = new Map<string, string>();
   private readonly gates = new Map<string, Promise<void>>();
 
@@ -80,6 +80,10 @@ export function renderWithClinic(clinic: FakeClinic, ui: ReactNode, { me = fakeM
         await new Promise((resolve) => setTimeout(resolve, 0));
         await clinic.gate(operationName);
         const code = clinic.failing.get(operationName);
+        if (code === 'NETWORK') {
+          if (live) observer.error(new TypeError('Failed to fetch'));
+          return;
+        }
         const result = code
           ? { errors: [new GraphQLError('refused', { extensions: { code } })] }
           : ((await execute({ schema, document: operation.query, rootValue: clinic.root, variableValues: operation.variables })) as ExecutionResult);
