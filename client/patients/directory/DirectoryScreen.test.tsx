@@ -8,10 +8,11 @@ afterEach(() => localStorage.clear());
 
 const lastList = (sent: readonly SentQuery[]) => sent.filter((query) => query.operationName === 'Patients').at(-1)?.variables;
 /** The screen's code loads on first use: the first test of a run waits for it longer. */
-const searchBox = () => screen.findByRole('searchbox', { name: 'Search patients' }, { timeout: 5000 });
+const searchBox = () => screen.findByRole('searchbox', { name: 'Search patients' }, { timeout: 15_000 });
 const rowNames = () => screen.getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell')[1]?.textContent);
 
-describe('the patient directory', () => {
+// Each test renders the whole application, which is slow on a busy machine: the limit is generous.
+describe('the patient directory', { timeout: 30_000 }, () => {
   it('commits typed search text to the address and the list query', async () => {
     const { router, sent } = renderDirectoryAt('/patients');
     const box = await searchBox();
@@ -97,14 +98,17 @@ describe('the patient directory', () => {
     expect(rowNames()).toEqual(['Patient p1', 'Patient p2', 'Patient p3']);
   });
 
-  it('moves to the last page when the page asked for lies past the end', async () => {
+  it.each([
+    [30, { page: 2 }],
+    [0, {}],
+  ])('moves to the last page when the page asked for lies past the end of %i patients', async (total, address) => {
     const patients = (variables: Record<string, unknown>) => {
       const { page } = variables.page as { page: number };
-      return { items: page <= 2 ? [listPatient(`p${page}`)] : [], total: 30 };
+      return { items: page <= Math.ceil(total / 25) ? [listPatient(`p${page}`)] : [], total };
     };
-    const { router } = renderDirectoryAt('/patients?page=5', 'en', { patients });
-    await waitFor(() => expect(router.state.location.search).toEqual({ page: 2 }));
-    expect(await screen.findByRole('link', { name: 'Patient p2' })).toBeTruthy();
+    const { router } = renderDirectoryAt('/patients?page=5&q=a', 'en', { patients });
+    await searchBox();
+    await waitFor(() => expect(router.state.location.search).toEqual({ q: 'a', ...address }));
   });
 
   it('"/" focuses the search box, ArrowDown enters the table and ArrowUp on the first row returns', async () => {

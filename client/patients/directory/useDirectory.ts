@@ -51,8 +51,8 @@ export function useDirectory(search: DirectorySearch, change: (update: Partial<D
 
   // A page past the end (rows removed meanwhile, or a hand-typed address) moves to the last page.
   useEffect(() => {
-    if (!current || current.items.length > 0 || current.total === 0) return;
-    const lastPage = Math.ceil(current.total / pageSize);
+    if (!current || current.items.length > 0) return;
+    const lastPage = Math.max(1, Math.ceil(current.total / pageSize));
     if (page > lastPage) change({ page: lastPage });
   }, [current, page, pageSize, change]);
 
