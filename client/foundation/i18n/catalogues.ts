@@ -48,6 +48,10 @@ import patientFormAr from '../../patients/form/messages.ar.json';
 import patientFormEn from '../../patients/form/messages.en.json';
 import chartAr from '../../clinical/chart/messages.ar.json';
 import chartEn from '../../clinical/chart/messages.en.json';
+import toothNotesAr from '../../clinical/chart/notes/messages.ar.json';
+import toothNotesEn from '../../clinical/chart/notes/messages.en.json';
+import toothCanalsAr from '../../clinical/chart/canals/messages.ar.json';
+import toothCanalsEn from '../../clinical/chart/canals/messages.en.json';
 import { mergeCatalogueParts } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -78,6 +82,7 @@ export const catalogues: Catalogues = {
     guardsEn,
     notificationsEn,
     chartEn,
+    toothNotesEn, toothCanalsEn,
     patientPickerEn,
     patientProfileEn,
     patientDirectoryEn,
@@ -106,6 +111,7 @@ export const catalogues: Catalogues = {
     guardsAr,
     notificationsAr,
     chartAr,
+    toothNotesAr, toothCanalsAr,
     patientPickerAr,
     patientProfileAr,
     patientDirectoryAr,
