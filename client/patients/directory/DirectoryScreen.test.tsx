@@ -40,6 +40,21 @@ describe('the patient directory', { timeout: 30_000 }, () => {
     await waitFor(() => expect(router.state.location.search).toEqual({ practitioner: 'user-9' }));
   });
 
+  it('a list from the More menu shows as a tab and replaces the table without asking for patients', async () => {
+    const { router, sent } = renderDirectoryAt('/patients');
+    await searchBox();
+    await userEvent.click(screen.getByRole('button', { name: 'More' }));
+    await userEvent.click(await screen.findByRole('menuitemradio', { name: 'Duplicates' }));
+    await waitFor(() => expect(router.state.location.search).toEqual({ list: 'duplicates' }));
+    expect(screen.getByRole('tab', { name: 'Duplicates' }).getAttribute('aria-selected')).toBe('true');
+    expect(screen.queryByRole('table', { name: 'Patients' })).toBeNull();
+    const asked = sent.length;
+    await userEvent.click(screen.getByRole('tab', { name: 'Recall dates' }));
+    expect(await screen.findByRole('table', { name: 'Patients' })).toBeTruthy();
+    expect(screen.queryByRole('tab', { name: 'Duplicates' })).toBeNull();
+    expect(sent.slice(0, asked).filter((query) => query.operationName === 'Patients').length).toBe(1);
+  });
+
   it('empties the selection when the filter changes', async () => {
     const patients = () => ({ items: [listPatient('p1'), listPatient('p2')], total: 2 });
     renderDirectoryAt('/patients', 'en', { patients });

@@ -9,6 +9,9 @@ import { InAppLink } from '../../foundation/workspace/links/InAppLink';
 import { BulkBar } from './bulk/BulkBar';
 import { ConfirmDialog } from './bulk/ConfirmDialog';
 import { useAllowDelete } from './bulk/usePatientToolsSettings';
+import { DuplicatesPanel } from './duplicates/DuplicatesPanel';
+import { GroupsPanel } from './groups/GroupsPanel';
+import { PendingMergesPanel } from './merges/PendingMergesPanel';
 import { listColumns, tableId } from './columns';
 import { ColumnMenu } from './components/ColumnMenu';
 import { DirectoryFooter } from './components/DirectoryFooter';
@@ -126,6 +129,9 @@ export function DirectoryScreen() {
       />
 
       {list === 'remind' && <ComingSoonCard icon="patients" title="patients.directory.lists.remind" />}
+      {list === 'duplicates' && <DuplicatesPanel search={search} branchId={directory.branchId} onChange={change} />}
+      {list === 'merges' && <PendingMergesPanel search={search} branchId={directory.branchId} onChange={change} />}
+      {list === 'groups' && <GroupsPanel search={search} branchId={directory.branchId} onChange={change} />}
 
       {directory.showsTable && (
         <>
