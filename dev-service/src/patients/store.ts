@@ -1,7 +1,7 @@
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters, type ViewScope } from '../lists/viewScope.js';
-import { PATIENT_ROW_SELECT, type PatientRecordRow } from './patientRow.js';
+import type { PatientRecordRow } from './patientRow.js';
 
 export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT' | 'LAST_VISIT' | 'NEXT_VISIT' | 'DUE_DATE';
 export type SortDirection = 'ASC' | 'DESC';
@@ -103,6 +103,10 @@ export function patientWhere(scope: ViewScope, query: PatientQuery): WhereClause
   return { sql: conditions.join(' AND '), parameters };
 }
 
+// A search that matches few patients is cheaper to read through the search index and sort afterwards than by
+// walking the whole list in its order until a page is full.
+const FEW_MATCHES = 2000;
+
 export interface PatientSort {
   field: PatientSortField;
   direction: SortDirection;
@@ -130,9 +134,11 @@ export class PatientStore {
       }
       order.push('p.created_at DESC', 'p.id DESC');
     }
+    const source = query.terms.length > 0 && total <= FEW_MATCHES ? 'patients p INDEXED BY patients_search' : 'patients p';
+    // The shared patient row select (PATIENT_ROW_SELECT), over the chosen source.
     const rows = this.db
       .prepare(
-        `${PATIENT_ROW_SELECT} WHERE ${where.sql}
+        `SELECT p.*, b.name AS branch_name FROM ${source} JOIN branches b ON b.id = p.branch_id WHERE ${where.sql}
          ORDER BY ${order.join(', ')} LIMIT @limit OFFSET @offset`,
       )
       .all({ ...parameters, limit: page.pageSize, offset: page.offset }) as PatientRecordRow[];

@@ -47,7 +47,8 @@ export function writeBulkPatients(db: Db, companyId: string, count: number): voi
       const [firstName, firstNameEn] = FIRST[seed % FIRST.length];
       const [lastName, lastNameEn] = LAST[(seed >>> 8) % LAST.length];
       const fileNumber = start + index;
-      const phone1 = `+96477${String(10_000_000 + ((seed >>> 3) % 90_000_000)).padStart(8, '0')}`;
+      const subscriber = `77${String(10_000_000 + ((seed >>> 3) % 90_000_000))}`;
+      const phone1 = `+964${subscriber}`;
       const createdAt = new Date(FIRST_REGISTRATION + Math.floor((index / count) * span)).toISOString();
       const birthDate = seed % 3 === 0 ? null : new Date(Date.UTC(1950, 0, 1) + ((seed >>> 4) % 25_000) * DAY).toISOString().slice(0, 10);
       const dueDate = seed % 7 === 0 ? new Date(Date.UTC(2026, 0, 1) + ((seed >>> 5) % 365) * DAY).toISOString().slice(0, 10) : null;
@@ -55,7 +56,9 @@ export function writeBulkPatients(db: Db, companyId: string, count: number): voi
       insert.run(
         id, companyId, DEMO_BRANCHES[seed % DEMO_BRANCHES.length].id, firstName, lastName, firstNameEn, lastNameEn, fileNumber,
         phone1, seed % 2 === 0 ? 'MALE' : 'FEMALE',
-        patientSearchText({ firstName, lastName, firstNameEn, lastNameEn, fileNumber, phone1 }),
+        // The phone's two search forms are written out here: reading each number with the phone library would
+        // take most of the seed's time.
+        `${patientSearchText({ firstName, lastName, firstNameEn, lastNameEn, fileNumber, phone1: null })} 964${subscriber} 0${subscriber}`,
         null, createdAt, birthDate, seed % 5 === 0 ? DEMO_DOCTOR_IDS[0] : null, dueDate,
       );
       if (seed % 11 === 0) tag.run(id, DEMO_TAGS[(seed >>> 6) % DEMO_TAGS.length].id);

@@ -29,4 +29,14 @@ export const PATIENT_DIRECTORY_MIGRATIONS: readonly Migration[] = [
       CREATE INDEX patients_practitioner ON patients (practitioner_id);
     `,
   },
+  {
+    version: 11,
+    name: 'patient search index',
+    sql: `
+      -- Holds every column of the list's usual conditions, so that counting the matches of a search reads this index
+      -- instead of whole rows.
+      CREATE INDEX patients_search ON patients
+        (company_id, search_text, branch_id, deleted_at, is_disabled, is_pending, created_by, created_at);
+    `,
+  },
 ];
