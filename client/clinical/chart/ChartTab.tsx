@@ -3,6 +3,7 @@ import { useCallback, useMemo, useRef, useState, type KeyboardEvent } from 'reac
 import { QueryErrorNotice } from '../../foundation/api/QueryErrorNotice';
 import { useLocale } from '../../foundation/i18n/useLocale';
 import { usePermission } from '../../foundation/shell/access/usePermission';
+import { useShell } from '../../foundation/shell/context/useShell';
 import type { ChartFilter } from '../teeth/chartLayout';
 import { formatTeeth } from '../teeth/teethText';
 import { toothFacts } from '../teeth/toothFacts';
@@ -13,16 +14,24 @@ import { Legend } from './components/Legend';
 import { Odontogram } from './components/Odontogram';
 import { QuickTool } from './components/QuickTool';
 import { ToothPanel } from './components/ToothPanel';
+import type { HistoryCanals, HistoryNote } from './components/ToothHistory';
+import { CanalRecordDialog } from './canals/CanalRecordDialog';
+import { NoteDialog } from './notes/NoteDialog';
+import { defaultFindingDoctor } from './findingInput';
 import { ViewFilterMenu } from './components/ViewFilterMenu';
 import { WholeMouthPanel } from './components/WholeMouthPanel';
 import { wholeMouthSummary } from './summary';
-import { useChartData, useDeleteAllowed } from './useChartData';
+import { useChartData, useDeleteAllowed, useDoctorsToday } from './useChartData';
 import { useChartSelection } from './useChartSelection';
 import { togglePrimary, useDentition } from './useDentition';
 import { useFindingActions } from './useFindingActions';
 import { useQuickPaint } from './useQuickPaint';
 
 export type { ChartFilter };
+
+type ToothDialog =
+  | { kind: 'note'; tooth: number; note: HistoryNote | null }
+  | { kind: 'canals'; tooth: number; record: HistoryCanals | null };
 
 export interface ChartTabProps {
   patientId: string;
@@ -47,7 +56,15 @@ export function ChartTab({ patientId, appointmentId, filter, showRejected, onVie
     record: usePermission('ADD_CONDITIONS'),
     edit: usePermission('EDIT_CONDITIONS'),
     remove: usePermission('DELETE_CONDITIONS') && deleteAllowed,
+    createNote: usePermission('CREATE_NEW_NOTE'),
+    editNote: usePermission('EDIT_NOTE'),
+    createCanal: usePermission('CREATE_NEW_CANAL'),
+    editCanal: usePermission('EDIT_CANAL'),
   };
+  const { me } = useShell();
+  const doctorsToday = useDoctorsToday();
+  const defaultDoctorId = defaultFindingDoctor(me.user.id, doctorsToday);
+  const [toothDialog, setToothDialog] = useState<ToothDialog | null>(null);
   const canChangeDentition = usePermission(['EDIT_CONDITIONS', 'EDIT_PATIENTS_DETAILS', 'EDIT_PATIENT']);
   const [dialog, setDialog] = useState<FindingDialogTarget | null>(null);
   const [menuTooth, setMenuTooth] = useState<number | null>(null);
@@ -208,6 +225,8 @@ export function ChartTab({ patientId, appointmentId, filter, showRejected, onVie
               onEdit={(finding) => setDialog({ kind: 'edit', finding })}
               onResolve={(id) => void findingActions.resolve(id)}
               onDelete={(id) => void findingActions.remove(id)}
+              onNote={(note) => setToothDialog({ kind: 'note', tooth: single, note })}
+              onCanals={(record) => setToothDialog({ kind: 'canals', tooth: single, record })}
             />
           )}
           {selectedTeeth.length > 1 && (
@@ -233,6 +252,26 @@ export function ChartTab({ patientId, appointmentId, filter, showRejected, onVie
           notation={notation}
           target={dialog}
           onClose={() => setDialog(null)}
+        />
+      )}
+      {toothDialog?.kind === 'note' && (
+        <NoteDialog
+          patientId={patientId}
+          tooth={toothDialog.tooth}
+          note={toothDialog.note}
+          defaultDoctorId={defaultDoctorId}
+          appointmentId={appointmentId}
+          onClose={() => setToothDialog(null)}
+        />
+      )}
+      {toothDialog?.kind === 'canals' && (
+        <CanalRecordDialog
+          patientId={patientId}
+          tooth={toothDialog.tooth}
+          record={toothDialog.record}
+          defaultDoctorId={defaultDoctorId}
+          appointmentId={appointmentId}
+          onClose={() => setToothDialog(null)}
         />
       )}
     </div>

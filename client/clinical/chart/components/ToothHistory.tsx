@@ -11,7 +11,13 @@ export interface ToothHistoryProps {
   error: unknown;
   onRetry: () => void;
   onEditFinding: ((finding: ToothFindingFieldsFragment) => void) | null;
+  onEditNote: ((note: HistoryNote) => void) | null;
+  onEditCanals: ((record: HistoryCanals) => void) | null;
 }
+
+type History = ToothHistoryQuery['toothHistory'];
+export type HistoryNote = History['notes'][number];
+export type HistoryCanals = History['canals'][number];
 
 interface Entry {
   id: string;
@@ -19,11 +25,11 @@ interface Entry {
   kind: string;
   title: string;
   detail: string | null;
-  finding?: ToothFindingFieldsFragment;
+  edit: (() => void) | null;
 }
 
 /** Everything recorded on the tooth, newest first: findings (resolved ones too), treatment, notes and canal records. */
-export function ToothHistory({ tooth, history, error, onRetry, onEditFinding }: ToothHistoryProps) {
+export function ToothHistory({ tooth, history, error, onRetry, onEditFinding, onEditNote, onEditCanals }: ToothHistoryProps) {
   const { t, locale } = useLocale();
   const { formatters } = useShell();
   const text = toothText(t, locale);
@@ -38,7 +44,7 @@ export function ToothHistory({ tooth, history, error, onRetry, onEditFinding }: 
             kind: t('toothPanel.history.finding'),
             title: finding.resolvedAt ? t('toothPanel.finding.resolvedTitle', { finding: title }) : title,
             detail: finding.notes ?? null,
-            finding,
+            edit: onEditFinding && !finding.resolvedAt ? () => onEditFinding(finding) : null,
           };
         }),
         ...history.operations.map((operation): Entry => ({
@@ -49,9 +55,11 @@ export function ToothHistory({ tooth, history, error, onRetry, onEditFinding }: 
             ? bilingualName(operation.procedureName, operation.procedureNameAr, locale)
             : t(`chart.effect.${operation.toothEffect}`),
           detail: t(`chart.status.${operation.status}`),
+          edit: null,
         })),
         ...history.notes.map((note): Entry => ({
           id: `note-${note.id}`, at: note.createdAt, kind: t('toothPanel.history.note'), title: note.body, detail: note.url ?? null,
+          edit: onEditNote ? () => onEditNote(note) : null,
         })),
         ...history.canals.map((record): Entry => ({
           id: `canal-${record.id}`,
@@ -61,6 +69,7 @@ export function ToothHistory({ tooth, history, error, onRetry, onEditFinding }: 
             .map((canal) => t('toothPanel.history.canalLength', { canal: canal.name, length: formatters.number(canal.workingLengthMm, 1) }))
             .join(', '),
           detail: record.referencePoints ?? null,
+          edit: onEditCanals ? () => onEditCanals(record) : null,
         })),
       ].sort((a, b) => b.at.localeCompare(a.at))
     : [];
@@ -77,8 +86,8 @@ export function ToothHistory({ tooth, history, error, onRetry, onEditFinding }: 
               <span className="chart-timeline__when">{formatters.date(entry.at)} · {entry.kind}</span>
               <span className="chart-timeline__title">{entry.title}</span>
               {entry.detail && <span className="chart-muted">{entry.detail}</span>}
-              {entry.finding && !entry.finding.resolvedAt && onEditFinding && (
-                <button type="button" className="chart-link" onClick={() => onEditFinding(entry.finding!)}>
+              {entry.edit && (
+                <button type="button" className="chart-link" onClick={entry.edit}>
                   {t('toothPanel.finding.edit')}
                 </button>
               )}

@@ -8,12 +8,16 @@ import { formatTooth, type ToothNotation } from '../../teeth/notation';
 import type { FindingMark, OperationMark } from '../chartTypes';
 import { toothText } from '../toothText';
 import { SurfacePicker } from './SurfacePicker';
-import { ToothHistory } from './ToothHistory';
+import { ToothHistory, type HistoryCanals, type HistoryNote } from './ToothHistory';
 
 export interface ChartAbilities {
   record: boolean;
   edit: boolean;
   remove: boolean;
+  createNote: boolean;
+  editNote: boolean;
+  createCanal: boolean;
+  editCanal: boolean;
 }
 
 export interface ToothPanelProps {
@@ -29,8 +33,10 @@ export interface ToothPanelProps {
   onEdit: (finding: ToothFindingFieldsFragment) => void;
   onResolve: (id: string) => void;
   onDelete: (id: string) => void;
-  /** Extra actions other parts of the chart offer on one tooth (notes, canal records). */
-  extraActions?: React.ReactNode;
+  /** Opens the note dialog: null for a new note. */
+  onNote: (note: HistoryNote | null) => void;
+  /** Opens the canal record dialog: null for a new record. */
+  onCanals: (record: HistoryCanals | null) => void;
 }
 
 /** One selected tooth: its name, the surface picker, the actions, its findings and planned treatment, its history. */
@@ -62,7 +68,16 @@ export function ToothPanel(props: ToothPanelProps) {
             {t('toothPanel.actions.record')}
           </button>
         )}
-        {props.extraActions}
+        {can.createNote && (
+          <button type="button" className="button" onClick={() => props.onNote(null)}>
+            {t('toothPanel.actions.addNote')}
+          </button>
+        )}
+        {can.createCanal && (
+          <button type="button" className="button" onClick={() => props.onCanals(null)}>
+            {t('toothPanel.actions.canals')}
+          </button>
+        )}
       </div>
       <h4>{t('toothPanel.findings.title')}</h4>
       {props.findings.length === 0 ? (
@@ -120,6 +135,8 @@ export function ToothPanel(props: ToothPanelProps) {
         error={history.error}
         onRetry={() => void history.refetch().catch(() => undefined)}
         onEditFinding={can.edit ? props.onEdit : null}
+        onEditNote={can.editNote ? props.onNote : null}
+        onEditCanals={can.editCanal ? props.onCanals : null}
       />
       <AlertDialog.Root open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
         <AlertDialog.Portal>

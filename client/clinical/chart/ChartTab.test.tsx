@@ -1,0 +1,95 @@
+import { act, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { toast } from 'sonner';
+import { afterEach, describe, expect, it } from 'vitest';
+import { ChartStore, findingMark, renderChart } from './testing/renderChart';
+
+afterEach(() => {
+  toast.dismiss();
+});
+
+const tooth = (code: number) => document.querySelector<HTMLButtonElement>(`[data-tooth="${code}"]`)!;
+const pressed = () =>
+  [...document.querySelectorAll<HTMLButtonElement>('[data-tooth][aria-pressed="true"]')].map((b) => Number(b.dataset.tooth)).sort((a, b) => a - b);
+
+async function chartReady() {
+  await screen.findByRole('group', { name: 'Dental chart' });
+}
+
+describe('the chart by keyboard', () => {
+  it('has one tab stop starting at 18, moves with arrows, selects with Space and Shift, and clears with Escape', async () => {
+    renderChart(new ChartStore());
+    await chartReady();
+    const stops = [...document.querySelectorAll('[data-tooth]')].filter((b) => b.getAttribute('tabindex') === '0');
+    expect(stops.map((b) => (b as HTMLElement).dataset.tooth)).toEqual(['18']);
+
+    const user = userEvent.setup();
+    act(() => tooth(18).focus());
+    await user.keyboard('{ArrowRight}{ArrowRight}');
+    expect(document.activeElement).toBe(tooth(16));
+    await user.keyboard(' ');
+    await user.keyboard('{Shift>}{ArrowRight}{ArrowDown}{/Shift}');
+    expect(document.activeElement).toBe(tooth(45));
+    expect(pressed()).toEqual([15, 16, 45, 46]);
+    expect(screen.getByRole('heading', { name: '4 teeth selected' })).toBeTruthy();
+    await user.keyboard('{End}');
+    expect(document.activeElement).toBe(tooth(38));
+    await user.keyboard('{Escape}');
+    expect(pressed()).toEqual([]);
+    expect(screen.getByRole('heading', { name: 'Whole mouth' })).toBeTruthy();
+  });
+
+  it('records a condition on the selected teeth with F, sending no doctor equal to the user', async () => {
+    const store = new ChartStore();
+    renderChart(store);
+    await chartReady();
+    const user = userEvent.setup();
+    act(() => tooth(18).focus());
+    await user.keyboard(' {ArrowRight} {ArrowRight} f');
+    const dialog = await screen.findByRole('dialog', { name: 'Record condition' });
+    await user.click(within(dialog).getByRole('button', { name: 'Save' }));
+    expect(within(dialog).getByText('Choose a condition.')).toBeTruthy();
+    await user.click(await within(dialog).findByRole('radio', { name: /Caries/ }));
+    await user.click(within(dialog).getByRole('button', { name: 'Save' }));
+    await waitFor(() => expect(store.sent('RecordFindings')).toHaveLength(1));
+    expect(store.sent('RecordFindings')[0]!.variables).toEqual({
+      input: { patientId: 'patient-001', conditionId: 'cond-caries', teeth: [{ tooth: 16, parts: [] }, { tooth: 17, parts: [] }, { tooth: 18, parts: [] }] },
+    });
+    await waitFor(() => expect(tooth(17).getAttribute('aria-label')).toBe('Tooth 17, Upper right second molar. Caries'));
+  });
+
+  it('paints caries on the occlusal surface by clicking with the quick tool armed', async () => {
+    const store = new ChartStore();
+    renderChart(store);
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(screen.getByRole('radio', { name: 'Caries' }));
+    await user.click(tooth(26));
+    await waitFor(() => expect(store.sent('RecordFindings')).toHaveLength(1));
+    expect(store.sent('RecordFindings')[0]!.variables).toMatchObject({ input: { teeth: [{ tooth: 26, parts: ['o'] }] } });
+    await waitFor(() => expect(pressed()).toEqual([26]));
+  });
+});
+
+describe('a crowded chart', () => {
+  it('draws 300 findings', async () => {
+    const store = new ChartStore();
+    const codes = [18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28, 48, 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36, 37, 38];
+    store.findings = Array.from({ length: 300 }, (_, index) => findingMark(`f${index}`, codes[index % codes.length]!, {
+      parts: [['m'], ['o', 'd'], ['b', 'l'], ['r1']][index % 4]!,
+    }));
+    const started = performance.now();
+    renderChart(store);
+    await chartReady();
+    const first = performance.now() - started;
+    const label = tooth(36).getAttribute('aria-label') ?? '';
+    expect(label.split('; ')).toHaveLength(Math.ceil((300 - 29) / 32));
+    const user = userEvent.setup();
+    act(() => tooth(18).focus());
+    const moved = performance.now();
+    await user.keyboard(' ');
+    await waitFor(() => expect(pressed()).toEqual([18]));
+    const toggle = performance.now() - moved;
+    console.info(`300 findings: first render to a drawn chart ${first.toFixed(0)} ms, one selection ${toggle.toFixed(0)} ms (jsdom)`);
+  });
+});

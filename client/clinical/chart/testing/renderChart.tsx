@@ -1,0 +1,140 @@
+/**
+ * For the chart's tests: the chart tab in a small signed-in page. Queries and mutations run against the shared
+ * schema over an in-memory chart; the requests received are kept for the tests to read.
+ */
+import { ApolloClient, ApolloLink, InMemoryCache } from '@apollo/client';
+import { ApolloProvider } from '@apollo/client/react';
+import { render } from '@testing-library/react';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { buildSchema, execute, type ExecutionResult } from 'graphql';
+import { useState } from 'react';
+import { Observable } from 'rxjs';
+import { Toaster } from 'sonner';
+import type { ChartFindingMarkFieldsFragment } from '../../../src/gql/graphql';
+import { typePolicies } from '../../../foundation/api/typePolicies';
+import { I18nProvider } from '../../../foundation/i18n/I18nProvider';
+import { createFormatters } from '../../../foundation/locale/numbers/formatters';
+import { grantedFrom } from '../../../foundation/shell/access/accessLevel';
+import { ShellContext } from '../../../foundation/shell/context/shellContext';
+import { fakeMe } from '../../../foundation/testing/fakeMe';
+import type { ChartFilter } from '../../teeth/chartLayout';
+import { ChartTab } from '../ChartTab';
+
+const schemaFolder = join(import.meta.dirname, '../../../../schema');
+const schema = buildSchema(
+  readdirSync(schemaFolder)
+    .filter((name) => name.endsWith('.graphql'))
+    .map((name) => readFileSync(join(schemaFolder, name), 'utf8'))
+    .join('\n'),
+);
+
+const CARIES = { id: 'cond-caries', groupId: 'group-1', name: 'Caries', nameAr: 'تسوس', code: 'K02', color: null, iconKey: null, toothEffect: 'CARIES' };
+const MISSING = { id: 'cond-missing', groupId: 'group-1', name: 'Missing tooth', nameAr: null, code: null, color: null, iconKey: null, toothEffect: 'MISSING' };
+
+export function findingMark(id: string, tooth: number | null, overrides: Partial<ChartFindingMarkFieldsFragment> = {}) {
+  return {
+    id, tooth, parts: ['o'], toothEffect: 'CARIES', conditionId: CARIES.id, conditionCode: 'K02', conditionName: 'Caries',
+    conditionNameAr: 'تسوس', color: null, iconKey: null, batchId: `batch-${id}`, notes: null,
+    recordedAt: '2026-12-16T08:00:00Z', accessible: true, doctor: null, ...overrides,
+  } as ChartFindingMarkFieldsFragment;
+}
+
+/** The service side: one patient's chart and the requests received. */
+export class ChartStore {
+  findings: ChartFindingMarkFieldsFragment[] = [];
+  dentition: string | null = null;
+  effectiveDentition = 'ADULT';
+  primaryTeeth: number[] = [];
+  notation = 'FDI';
+  readonly requests: { operationName: string; variables: Record<string, unknown> }[] = [];
+
+  sent(operationName: string) {
+    return this.requests.filter((request) => request.operationName === operationName);
+  }
+
+  readonly root = {
+    patientChart: ({ patientId }: { patientId: string }) => ({
+      patientId, dentition: this.dentition, effectiveDentition: this.effectiveDentition, primaryTeeth: this.primaryTeeth,
+      childTeethEnabled: true, findings: this.findings, operations: [],
+    }),
+    patient: ({ id }: { id: string }) => ({ id, age: 34 }),
+    companySettings: () => ({ chartNotation: this.notation, allowDelete: true }),
+    conditionGroups: () => [{ id: 'group-1', name: 'Findings', nameAr: 'الحالات', conditions: [CARIES, MISSING] }],
+    globalConditions: () => [],
+    branchCalendar: ({ branchId }: { branchId: string }) => ({ branchId, doctors: [{ user: { id: 'user-1', name: 'Omar Saleh' } }] }),
+    toothHistory: ({ patientId, tooth }: { patientId: string; tooth: number }) => ({
+      patientId, tooth, findings: [], operations: [], notes: [], canals: [], xrays: [],
+    }),
+    recordFindings: ({ input }: { input: { patientId: string; conditionId: string; teeth: { tooth: number; parts: string[] }[] } }) =>
+      input.teeth.map(({ tooth, parts }, index) => {
+        const mark = findingMark(`new-${this.findings.length + index}`, tooth, { parts });
+        this.findings.push(mark);
+        return {
+          id: mark.id, patientId: input.patientId, tooth, parts, batchId: 'batch-new', notes: null, recordedAt: mark.recordedAt,
+          resolvedAt: null, resolvedByOperationId: null, conditionId: input.conditionId, doctorId: null, appointmentId: null,
+          condition: CARIES, doctor: null, appointment: null,
+        };
+      }),
+  };
+}
+
+export interface ChartOptions {
+  permissions?: string[];
+  filter?: ChartFilter;
+}
+
+export function renderChart(store: ChartStore, { permissions = ['VIEW_CONDITIONS', 'ADD_CONDITIONS', 'EDIT_CONDITIONS'], filter = 'ALL' }: ChartOptions = {}) {
+  const me = fakeMe({ permissions });
+  const link = new ApolloLink((operation) => {
+    const { operationName, variables } = operation;
+    store.requests.push({ operationName: operationName ?? '', variables });
+    return new Observable<ApolloLink.Result>((observer) => {
+      const timer = setTimeout(() => {
+        const result = execute({ schema, document: operation.query, rootValue: store.root, variableValues: variables }) as ExecutionResult;
+        observer.next(result as ApolloLink.Result);
+        observer.complete();
+      }, 0);
+      return () => clearTimeout(timer);
+    });
+  });
+  const client = new ApolloClient({ link, cache: new InMemoryCache({ typePolicies }) });
+  const views: { filter: ChartFilter; showRejected: boolean }[] = [];
+
+  function Page() {
+    const [view, setView] = useState({ filter, showRejected: false });
+    return (
+      <ChartTab
+        patientId="patient-001"
+        appointmentId={null}
+        filter={view.filter}
+        showRejected={view.showRejected}
+        onViewChange={(next) => {
+          views.push(next);
+          setView(next);
+        }}
+      />
+    );
+  }
+
+  const result = render(
+    <ApolloProvider client={client}>
+      <I18nProvider locale="en">
+        <ShellContext.Provider
+          value={{
+            me,
+            granted: grantedFrom(me.permissions),
+            branch: me.branches[0] ?? null,
+            selectBranch: () => undefined,
+            formatters: createFormatters({ locale: 'en', currency: 'USD', timeZone: me.company.timeZone }),
+            visibleModules: [],
+          }}
+        >
+          <Toaster />
+          <Page />
+        </ShellContext.Provider>
+      </I18nProvider>
+    </ApolloProvider>,
+  );
+  return { ...result, client, views };
+}
