@@ -1,7 +1,7 @@
 import { useQuery } from '@apollo/client/react';
 import { useState } from 'react';
 import { Temporal } from 'temporal-polyfill';
-import { ToothRecordDoctorsDocument } from '../../../src/gql/graphql';
+import { ChartDoctorsTodayDocument } from '../../../src/gql/graphql';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { doctorOptions, todayRange, type DoctorOption } from './recordDoctors';
 
@@ -9,7 +9,7 @@ import { doctorOptions, todayRange, type DoctorOption } from './recordDoctors';
 export function useRecordDoctors(recordDoctor: DoctorOption | null | undefined): readonly DoctorOption[] {
   const { me, branch } = useShell();
   const [range] = useState(() => todayRange(me.company.timeZone, Temporal.Now.instant()));
-  const calendar = useQuery(ToothRecordDoctorsDocument, {
+  const calendar = useQuery(ChartDoctorsTodayDocument, {
     variables: { branchId: branch?.id ?? '', ...range },
     skip: branch === null,
   });
