@@ -44,7 +44,8 @@ const ADD_GLOBAL = `mutation AddGlobalCondition($globalConditionId: ID!, $groupI
 }`;
 const TEMPLATES = 'query NoteTemplatePicker { noteTemplateGroups { id name templates { id name body } } }';
 
-type Data = Record<string, any>; // eslint-disable-line @typescript-eslint/no-explicit-any
+// Answers are read loosely: each test states the shape it expects.
+type Data = Record<string, any>;
 
 let h: Harness;
 const tokens: Record<string, string> = {};
