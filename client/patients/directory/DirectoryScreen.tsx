@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
+import { useCallback, useMemo, useRef } from 'react';
 import { QueryErrorNotice } from '../../foundation/api/QueryErrorNotice';
 import { useLocale } from '../../foundation/i18n/useLocale';
 import { patientDisplayNames } from '../../foundation/patientNames/displayNames';
@@ -20,16 +20,17 @@ import { FiltersPopover } from './components/FiltersPopover';
 import { ListTabs } from './components/ListTabs';
 import { PatientTable } from './components/PatientTable';
 import { ReviewActions } from './components/ReviewActions';
-import { QuickCards, type QuickCard } from './components/QuickCards';
+import { QuickCards } from './components/QuickCards';
 import { SearchBox } from './components/SearchBox';
-import type { DirectoryList, DirectorySortField } from './directoryTypes';
+import { cardChange, cardIsOn, listChange, sortChange } from './directoryChanges';
+import type { DirectoryList } from './directoryTypes';
 import { filterChips } from './filterChips';
-import { rowMove } from './tableKeys';
 import { useColumnChoice } from './useColumnChoice';
 import { useDirectory } from './useDirectory';
 import { useDirectoryAddress } from './useDirectoryAddress';
 import { usePendingReview } from './usePendingReview';
 import { useSearchBox } from './useSearchBox';
+import { useTableFocus } from './useTableFocus';
 import { useTagOptions } from './useTagOptions';
 import './directory.css';
 
@@ -56,51 +57,11 @@ export function DirectoryScreen() {
 
   const selectedIds = useMemo(() => [...directory.selectedIds], [directory.selectedIds]);
 
-  const body = useRef<HTMLTableSectionElement>(null);
-  const [rowsWanted, setRowsWanted] = useState<string | null>(null);
-  const commit = useCallback((text: string) => change({ q: text === '' ? undefined : text }), [change]);
-  const box = useSearchBox({ committed: search.q ?? '', commit, enterTable: setRowsWanted });
-
-  const rowAt = (index: number) => body.current?.querySelectorAll<HTMLTableRowElement>('tr[data-row]')[index];
-  // ArrowDown in the search box reaches the first row once the list for the committed text has loaded.
+  const searchInput = useRef<HTMLInputElement>(null);
   const { loading, items } = directory;
-  useEffect(() => {
-    if (rowsWanted === null || rowsWanted !== (search.q ?? '') || loading) return;
-    setRowsWanted(null);
-    body.current?.querySelector<HTMLTableRowElement>('tr[data-row]')?.focus();
-  }, [rowsWanted, search.q, loading, items]);
-
-  const onRowKeyDown = (event: KeyboardEvent<HTMLTableRowElement>, index: number) => {
-    if (event.target !== event.currentTarget) return;
-    if (event.key === 'Enter') {
-      event.currentTarget.querySelector('a')?.click();
-      return;
-    }
-    const move = rowMove(event.key, index, items.length);
-    if (!move) return;
-    event.preventDefault();
-    if ('toSearch' in move) box.input.current?.focus();
-    else rowAt(move.to)?.focus();
-  };
-
-  const toggleCard = (card: QuickCard) => {
-    if (card === 'pending') change({ list: list === 'pending' ? undefined : 'pending' });
-    else if (search.quick === card) change({ quick: undefined });
-    else change(card === 'new' ? { quick: card, createdFrom: undefined, createdTo: undefined } : { quick: card });
-  };
-  const cardOn = (card: QuickCard) => (card === 'pending' ? list === 'pending' : search.quick === card);
-  const counts = directory.counts && {
-    new: directory.counts.newThisMonth.total,
-    birthdays: directory.counts.birthdaysToday.total,
-    recalls: directory.counts.recallsThisWeek.total,
-    pending: directory.counts.pending.total,
-  };
-
-  const sortBy = (field: DirectorySortField) => {
-    const flip = directory.sort.field === field && directory.sort.direction === 'ASC';
-    change({ sort: field, dir: flip ? 'DESC' : undefined });
-  };
-  const branchName = directory.branchId === null ? null : (me.branches.find((one) => one.id === directory.branchId)?.name ?? null);
+  const table = useTableFocus({ searchInput, committed: search.q ?? '', loading, rowCount: items.length });
+  const commit = useCallback((text: string) => change({ q: text === '' ? undefined : text }), [change]);
+  const box = useSearchBox({ input: searchInput, committed: search.q ?? '', commit, enterTable: table.enterTable });
 
   return (
     <div className="directory">
@@ -123,7 +84,7 @@ export function DirectoryScreen() {
       <ListTabs
         list={list}
         mayRemind={mayRemind}
-        onList={(next) => change({ list: next === 'all' ? undefined : next })}
+        onList={(next) => change(listChange(next))}
         due={search.due ?? 'week'}
         onDue={(due) => change({ due: due === 'week' ? undefined : due })}
       />
@@ -135,9 +96,9 @@ export function DirectoryScreen() {
 
       {directory.showsTable && (
         <>
-          <QuickCards counts={counts} isOn={cardOn} onToggle={toggleCard} />
+          <QuickCards counts={directory.counts} isOn={(card) => cardIsOn(card, search)} onToggle={(card) => change(cardChange(card, search))} />
           <div className="directory__tools">
-            <SearchBox input={box.input} text={box.text} onType={box.type} onClear={box.clear} onKeyDown={box.onKeyDown} />
+            <SearchBox input={searchInput} text={box.text} onType={box.type} onClear={box.clear} onKeyDown={box.onKeyDown} />
             <FiltersPopover
               search={search}
               branches={me.branches}
@@ -156,15 +117,15 @@ export function DirectoryScreen() {
             ) : (
               <>
                 <PatientTable
-                  body={body}
+                  body={table.body}
                   columns={visibleColumns}
                   items={items}
                   sort={directory.sort}
-                  onSort={sortBy}
+                  onSort={(field) => change(sortChange(field, directory.sort))}
                   selectedIds={directory.selectedIds}
                   onToggleRow={directory.toggleSelected}
                   onTogglePage={directory.togglePageSelected}
-                  onRowKeyDown={onRowKeyDown}
+                  onRowKeyDown={table.onRowKeyDown}
                   busy={loading}
                   renderReview={(patient) => (
                     <ReviewActions
@@ -184,7 +145,7 @@ export function DirectoryScreen() {
             total={directory.total}
             page={directory.page}
             pageSize={directory.pageSize}
-            branchName={branchName}
+            branchName={directory.branchName}
             onPage={(page) => change({ page })}
             onPageSize={(size) => change({ size })}
           />

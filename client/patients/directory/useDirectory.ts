@@ -4,6 +4,7 @@ import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Temporal } from 'temporal-polyfill';
 import { PatientQuickCountsDocument, PatientsDocument } from '../../src/gql/graphql';
 import { useShell } from '../../foundation/shell/context/useShell';
+import type { QuickCard } from './directoryChanges';
 import { directoryBranch, directoryFilter, directorySort, quickCountFilters } from './directoryFilter';
 import type { DirectoryList, DirectorySearch } from './directoryTypes';
 import { NO_SELECTION, selectedUnder, toggleRow, togglePage } from './selection';
@@ -63,6 +64,13 @@ export function useDirectory(search: DirectorySearch, change: (update: Partial<D
   const togglePageSelected = useCallback(() => setSelection((s) => togglePage(s, filterKey, pageIds)), [filterKey, pageIds]);
   const clearSelection = useCallback(() => setSelection(NO_SELECTION), []);
 
+  const quickCounts: Readonly<Record<QuickCard, number>> | null = useMemo(() => {
+    if (counts.error || !counts.data) return null;
+    const { newThisMonth, birthdaysToday, recallsThisWeek, pending } = counts.data;
+    return { new: newThisMonth.total, birthdays: birthdaysToday.total, recalls: recallsThisWeek.total, pending: pending.total };
+  }, [counts.data, counts.error]);
+  const branchName = branchId === null ? null : (me.branches.find((one) => one.id === branchId)?.name ?? null);
+
   const refetchRows = rows.refetch;
   const retry = useCallback(() => void refetchRows().catch(() => undefined), [refetchRows]);
 
@@ -72,13 +80,14 @@ export function useDirectory(search: DirectorySearch, change: (update: Partial<D
     page,
     pageSize,
     branchId,
+    branchName,
     showsTable,
     items: shown?.items ?? [],
     total: shown?.total ?? null,
     loading: rows.loading,
     error: rows.error,
     retry,
-    counts: counts.error ? null : (counts.data ?? null),
+    counts: quickCounts,
     selectedIds,
     toggleSelected,
     togglePageSelected,

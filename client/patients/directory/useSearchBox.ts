@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState, type KeyboardEvent } from 'react';
+import { useCallback, useEffect, useRef, useState, type KeyboardEvent, type RefObject } from 'react';
 import { isDialogOpen, isTypingTarget } from '../../foundation/workspace/keyboard/keyboardContext';
 
 /** Typing is committed to the address this long after the last keystroke. */
@@ -14,6 +14,7 @@ export function takesSlash(event: globalThis.KeyboardEvent): boolean {
 }
 
 export interface SearchBoxOptions {
+  readonly input: RefObject<HTMLInputElement | null>;
   /** The search text in the address. */
   readonly committed: string;
   readonly commit: (text: string) => void;
@@ -22,8 +23,7 @@ export interface SearchBoxOptions {
 }
 
 /** The search box's text, its delayed commit and its keys, and "/" from anywhere on the screen. */
-export function useSearchBox({ committed, commit, enterTable }: SearchBoxOptions) {
-  const input = useRef<HTMLInputElement>(null);
+export function useSearchBox({ input, committed, commit, enterTable }: SearchBoxOptions) {
   // `seen` is the address's text the box last followed; `sent` the text it last committed itself. A change of the
   // address from elsewhere (a cleared filter, back navigation) replaces what the box holds; its own commit does not.
   const [draft, setDraft] = useState({ text: committed, seen: committed, sent: null as string | null });
@@ -55,7 +55,7 @@ export function useSearchBox({ committed, commit, enterTable }: SearchBoxOptions
   const clear = useCallback(() => {
     commitNow('');
     input.current?.focus();
-  }, [commitNow]);
+  }, [commitNow, input]);
 
   const onKeyDown = useCallback(
     (event: KeyboardEvent<HTMLInputElement>) => {
@@ -82,7 +82,7 @@ export function useSearchBox({ committed, commit, enterTable }: SearchBoxOptions
     };
     window.addEventListener('keydown', onWindowKey);
     return () => window.removeEventListener('keydown', onWindowKey);
-  }, []);
+  }, [input]);
 
-  return { input, text, type, clear, onKeyDown };
+  return { text, type, clear, onKeyDown };
 }

@@ -1,8 +1,6 @@
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
-
-export type QuickCard = 'new' | 'birthdays' | 'recalls' | 'pending';
-export const QUICK_CARDS: readonly QuickCard[] = ['new', 'birthdays', 'recalls', 'pending'];
+import { QUICK_CARDS, type QuickCard } from '../directoryChanges';
 
 export interface QuickCardsProps {
   /** The counts per card; null when they are not known (loading or failed). */

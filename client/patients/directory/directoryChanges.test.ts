@@ -1,0 +1,37 @@
+import { describe, expect, it } from 'vitest';
+import { cardChange, cardIsOn, sortChange, type QuickCard } from './directoryChanges';
+import type { DirectorySearch, DirectorySort, DirectorySortField } from './directoryTypes';
+
+describe('pressing a quick card', () => {
+  const range = { createdFrom: '2026-01-01T00:00:00Z', createdTo: '2026-02-01T00:00:00Z' };
+  it.each<[QuickCard, DirectorySearch, Partial<DirectorySearch>]>([
+    ['new', range, { quick: 'new', createdFrom: undefined, createdTo: undefined }],
+    ['new', { quick: 'new' }, { quick: undefined }],
+    ['birthdays', { quick: 'new', ...range }, { quick: 'birthdays' }],
+    ['recalls', { quick: 'recalls' }, { quick: undefined }],
+    ['pending', { quick: 'new' }, { list: 'pending' }],
+    ['pending', { list: 'pending' }, { list: undefined }],
+  ])('%s on %j changes %j', (card, search, change) => {
+    expect(cardChange(card, search)).toEqual(change);
+  });
+
+  it.each<[QuickCard, DirectorySearch, boolean]>([
+    ['pending', { list: 'pending' }, true],
+    ['pending', { quick: 'recalls' }, false],
+    ['recalls', { quick: 'recalls' }, true],
+    ['recalls', { list: 'recalls' }, false],
+  ])('%s is pressed under %j: %s', (card, search, on) => {
+    expect(cardIsOn(card, search)).toBe(on);
+  });
+});
+
+describe('pressing a sortable header', () => {
+  it.each<[DirectorySortField, DirectorySort, Partial<DirectorySearch>]>([
+    ['NAME', { field: 'CREATED_AT', direction: 'DESC' }, { sort: 'NAME', dir: undefined }],
+    ['NAME', { field: 'NAME', direction: 'ASC' }, { sort: 'NAME', dir: 'DESC' }],
+    ['NAME', { field: 'NAME', direction: 'DESC' }, { sort: 'NAME', dir: undefined }],
+    ['CREATED_AT', { field: 'CREATED_AT', direction: 'DESC' }, { sort: 'CREATED_AT', dir: undefined }],
+  ])('%s under %j changes %j', (field, current, change) => {
+    expect(sortChange(field, current)).toEqual(change);
+  });
+});

@@ -1,0 +1,29 @@
+import type { DirectoryList, DirectorySearch, DirectorySort, DirectorySortField } from './directoryTypes';
+
+// What the screen's buttons change in the address.
+
+export type QuickCard = 'new' | 'birthdays' | 'recalls' | 'pending';
+export const QUICK_CARDS: readonly QuickCard[] = ['new', 'birthdays', 'recalls', 'pending'];
+
+/** A card is pressed while its filter is on; the pending card stands for the pending list. */
+export function cardIsOn(card: QuickCard, search: DirectorySearch): boolean {
+  return card === 'pending' ? search.list === 'pending' : search.quick === card;
+}
+
+/** Pressing a card toggles its filter; turning on "new this month" also drops the registration range. */
+export function cardChange(card: QuickCard, search: DirectorySearch): Partial<DirectorySearch> {
+  if (card === 'pending') return { list: search.list === 'pending' ? undefined : 'pending' };
+  if (search.quick === card) return { quick: undefined };
+  return card === 'new' ? { quick: card, createdFrom: undefined, createdTo: undefined } : { quick: card };
+}
+
+/** A header sorts by its field ascending, and the field already sorted ascending turns descending. */
+export function sortChange(field: DirectorySortField, current: DirectorySort): Partial<DirectorySearch> {
+  const descending = current.field === field && current.direction === 'ASC';
+  return { sort: field, dir: descending ? 'DESC' : undefined };
+}
+
+/** Choosing the all-patients list clears the parameter. */
+export function listChange(list: DirectoryList): Partial<DirectorySearch> {
+  return { list: list === 'all' ? undefined : list };
+}
