@@ -72,6 +72,9 @@ describe('bulk bar', () => {
     expect(done).toEqual([]);
     await user.click(within(dialog).getByRole('button', { name: 'Cancel' }));
     expect(within(bar()).getByRole('alert').textContent).toBe(conflict);
+    // Asking again starts afresh.
+    await user.click(within(bar()).getByRole('button', { name: 'Move to recycle bin' }));
+    expect(within(screen.getByRole('dialog')).queryByRole('alert')).toBeNull();
   });
 
   it('runs one request at a time', async () => {

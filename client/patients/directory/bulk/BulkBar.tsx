@@ -27,6 +27,11 @@ export function BulkBar({ selectedIds, list, onDone }: BulkBarProps) {
   const count = selectedIds.length;
   const failureText = bulk.failure ? t(bulkFailureKey(bulk.failure.change, bulk.failure.error.code)) : null;
 
+  const ask = (kind: 'disable' | 'delete') => {
+    bulk.dismiss();
+    setConfirming(kind);
+  };
+
   const confirm = async (kind: 'disable' | 'delete') => {
     if (await bulk.apply({ kind })) setConfirming(null);
   };
@@ -65,12 +70,12 @@ export function BulkBar({ selectedIds, list, onDone }: BulkBarProps) {
             </button>
           )}
           {actions.disable && (
-            <button type="button" className="button tool-quiet" disabled={bulk.busy} onClick={() => setConfirming('disable')}>
+            <button type="button" className="button tool-quiet" disabled={bulk.busy} onClick={() => ask('disable')}>
               {t('patientTools.bulk.disable')}
             </button>
           )}
           {actions.delete && (
-            <button type="button" className="button tool-quiet" disabled={bulk.busy} onClick={() => setConfirming('delete')}>
+            <button type="button" className="button tool-quiet" disabled={bulk.busy} onClick={() => ask('delete')}>
               {t('patientTools.bulk.delete')}
             </button>
           )}

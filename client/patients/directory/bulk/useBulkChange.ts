@@ -17,6 +17,8 @@ export interface BulkChangeState {
   readonly failure: BulkFailure | null;
   /** Applies the change to the selection; true once it succeeded. A call while one runs is ignored (false). */
   readonly apply: (change: BulkChange) => Promise<boolean>;
+  /** Forgets the last failure, as when a confirmation opens afresh. */
+  readonly dismiss: () => void;
 }
 
 /**
@@ -48,5 +50,6 @@ export function useBulkChange(patientIds: readonly string[], onDone: () => void)
     [client, flight, onDone, patientIds, t],
   );
 
-  return { busy: flight.busy, failure, apply };
+  const dismiss = useCallback(() => setFailure(null), []);
+  return { busy: flight.busy, failure, apply, dismiss };
 }
