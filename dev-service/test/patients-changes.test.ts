@@ -191,6 +191,13 @@ describe('bulk changes', () => {
     expect(logEntries('patient-003').at(-1)).toMatchObject({ action: 'DELETE' });
   });
 
+  it('cancels the pending merge of a patient moved to the recycle bin, so the other can be merged again', async () => {
+    expect(await ok('owner', BULK_DELETE, { patientIds: ['patient-044'] })).toBe(1);
+    const merges = await ok<{ items: { id: string; status: string }[] }>('owner', MERGES, {});
+    expect(merges.items).toMatchObject([{ id: 'merge-001', status: 'CANCELED' }]);
+    expect(await ok('owner', REQUEST, { sourceId: 'patient-008', targetId: 'patient-001' })).toMatchObject({ status: 'PENDING' });
+  });
+
   it('approves registrations with the next file numbers, once per idempotency key', async () => {
     const variables = { patientIds: ['patient-041', 'patient-042', 'patient-001'], idempotencyKey: 'approve-1' };
     expect(await ok('owner', BULK_CONFIRM, variables)).toBe(2);

@@ -3,6 +3,7 @@ import { serviceError } from '../../errors.js';
 import type { PatientRecordRow } from '../patientRow.js';
 import { EDIT_PATIENT_PERMISSIONS, requireDeleteAllowed, requirePermissions } from './access.js';
 import { parseDay } from './clinicCalendar.js';
+import { cancelMergesOf } from './merges.js';
 import { PatientEditor } from './patientEditor.js';
 
 // The directory's writes on one patient or a selection. Each runs in one transaction and answers how many patients
@@ -20,8 +21,11 @@ function editor(context: RequestContext, ...permissions: (string | readonly stri
   return result;
 }
 
-function inTransaction<T>(context: RequestContext, write: () => T): T {
-  return context.services.db.transaction(write)();
+/** Runs the writes in one transaction, then tells open records what changed. */
+function inTransaction<T>(context: RequestContext, patients: PatientEditor, write: () => T): T {
+  const result = context.services.db.transaction(write)();
+  patients.publishChanges(context.services);
+  return result;
 }
 
 const count = (rows: PatientRecordRow[], change: (row: PatientRecordRow) => boolean) =>
@@ -39,7 +43,7 @@ export function dueValues(dueDate: string | null | undefined, dueNote: string | 
 
 export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; add: string[]; remove: string[] }, context: RequestContext): number {
   const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
-  return inTransaction(context, () => {
+  return inTransaction(context, patients, () => {
     const add = patients.checkTags(args.add, 'add');
     const remove = new Set(patients.checkTags(args.remove, 'remove'));
     return count(patients.visible(args.patientIds), (row) => {
@@ -59,13 +63,13 @@ export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: strin
       .get(practitionerId, patients.companyId);
     if (!doctor) throw invalid('practitionerId');
   }
-  return inTransaction(context, () => count(patients.visible(args.patientIds), (row) => patients.update(row, { practitioner_id: practitionerId })));
+  return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.update(row, { practitioner_id: practitionerId })));
 }
 
 export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[]; value: boolean }, context: RequestContext): number {
   const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
   const now = context.services.clock.nowIso();
-  return inTransaction(context, () =>
+  return inTransaction(context, patients, () =>
     count(patients.visible(args.patientIds), (row) =>
       row.is_disabled === (args.value ? 1 : 0)
         ? false
@@ -79,10 +83,13 @@ export function bulkDeletePatients(_: unknown, args: { patientIds: string[] }, c
   const patients = editor(context, 'DELETE_PATIENTS_DETAILS');
   requireDeleteAllowed(context.services.db, patients.companyId);
   const now = context.services.clock.nowIso();
-  return inTransaction(context, () => {
+  return inTransaction(context, patients, () => {
     const rows = patients.visible(args.patientIds);
     if (rows.some((row) => patients.hasUnfinishedAppointment(row))) throw serviceError('CONFLICT', { reason: 'UNFINISHED_APPOINTMENTS' });
-    return count(rows, (row) => patients.update(row, { deleted_at: now }, 'DELETE'));
+    return count(rows, (row) => {
+      cancelMergesOf(context.services.db, patients, row.id, now);
+      return patients.update(row, { deleted_at: now }, 'DELETE');
+    });
   });
 }
 
@@ -94,7 +101,7 @@ function confirm(patients: PatientEditor, row: PatientRecordRow): number {
 
 export function bulkConfirmPatients(_: unknown, args: { patientIds: string[] }, context: RequestContext): number {
   const patients = editor(context, 'CONFIRM_PATIENT_DETAILS');
-  return inTransaction(context, () =>
+  return inTransaction(context, patients, () =>
     count(patients.visible(args.patientIds), (row) => {
       if (row.is_pending !== 1) return false;
       confirm(patients, row);
@@ -110,13 +117,13 @@ export function bulkSetPatientDueDate(
 ): number {
   const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
   const values = dueValues(args.dueDate, args.dueNote);
-  return inTransaction(context, () => count(patients.visible(args.patientIds), (row) => patients.update(row, values)));
+  return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.update(row, values)));
 }
 
 /** Approves a pending registration with the clinic's next file number; VALIDATION when it is not pending. */
 export function confirmPatient(_: unknown, args: { id: string }, context: RequestContext) {
   const patients = editor(context, 'CONFIRM_PATIENT_DETAILS');
-  return inTransaction(context, () => {
+  return inTransaction(context, patients, () => {
     const row = patients.one(args.id);
     if (row.is_pending !== 1) throw invalid('id');
     return { id: row.id, fileNumber: confirm(patients, row), isPending: false };
@@ -127,7 +134,7 @@ export function confirmPatient(_: unknown, args: { id: string }, context: Reques
 export function rejectPatient(_: unknown, args: { id: string }, context: RequestContext): boolean {
   const patients = editor(context, 'CONFIRM_PATIENT_DETAILS');
   requireDeleteAllowed(context.services.db, patients.companyId);
-  return inTransaction(context, () => {
+  return inTransaction(context, patients, () => {
     const row = patients.one(args.id);
     if (row.is_pending !== 1) throw invalid('id');
     if (patients.hasUnfinishedAppointment(row)) throw serviceError('CONFLICT', { reason: 'UNFINISHED_APPOINTMENTS' });
@@ -138,7 +145,7 @@ export function rejectPatient(_: unknown, args: { id: string }, context: Request
 
 export function setPatientTags(_: unknown, args: { patientId: string; tagIds: string[] }, context: RequestContext): PatientRecordRow {
   const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
-  return inTransaction(context, () => {
+  return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);
     patients.setTags(row, patients.checkTags(args.tagIds, 'tagIds'));
     return patients.one(row.id);
@@ -152,7 +159,7 @@ export function setPatientDueDate(
 ): PatientRecordRow {
   const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
   const values = dueValues(args.dueDate, args.dueNote);
-  return inTransaction(context, () => {
+  return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);
     patients.update(row, values);
     return patients.one(row.id);

@@ -80,6 +80,14 @@ export function requestPatientMerge(_: unknown, args: { sourceId: string; target
   })();
 }
 
+/** Cancels the pending merges a patient takes part in (one moved to the recycle bin can no longer be merged). */
+export function cancelMergesOf(db: Db, editor: PatientEditor, patientId: string, at: string): void {
+  const merges = db
+    .prepare(`SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.status = 'PENDING' AND (m.source_id = ? OR m.target_id = ?)`)
+    .all(patientId, patientId) as MergeRow[];
+  for (const merge of merges) settle(db, editor, merge, 'CANCELED', at);
+}
+
 function settle(db: Db, editor: PatientEditor, merge: MergeRow, status: MergeStatus, at: string): MergeRow {
   db.prepare('UPDATE patient_merges SET status = ?, settled_by = ?, settled_at = ? WHERE id = ?').run(status, editor.userId, at, merge.id);
   editor.log(merge.id, 'STATUS_CHANGE', { status: { from: merge.status, to: status } }, at, 'PatientMerge');
@@ -106,7 +114,7 @@ export function completePatientMerge(_: unknown, args: { id: string }, context: 
   const { db, clock } = context.services;
   const editor = mergeEditor(context);
   requireDeleteAllowed(db, editor.companyId);
-  return db.transaction(() => {
+  const completed = db.transaction(() => {
     const merge = visibleMerge(db, editor, args.id);
     if (merge.status !== 'PENDING') throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
     const source = editor.one(merge.source_id);
@@ -120,6 +128,8 @@ export function completePatientMerge(_: unknown, args: { id: string }, context: 
     editor.update(source, { deleted_at: at }, 'DELETE');
     return settle(db, editor, merge, 'COMPLETED', at);
   })();
+  editor.publishChanges(context.services);
+  return completed;
 }
 
 export function cancelPatientMerge(_: unknown, args: { id: string }, context: RequestContext): MergeRow {

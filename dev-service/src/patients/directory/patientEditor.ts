@@ -4,6 +4,7 @@ import type { ViewScope } from '../../lists/viewScope.js';
 import { serviceError } from '../../errors.js';
 import { changedFields, logChange, type ChangeAction } from '../changeLog.js';
 import { patientInScope, patientViewScope, visiblePatient } from '../patientAccess.js';
+import { publishPatientChanged, type PatientEventKind } from '../record/patientEvents.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { patientSearchText } from '../searchText.js';
 
@@ -33,6 +34,8 @@ export const MAX_BULK_PATIENTS = 500;
 /** Patient writes of the directory for one caller: each change goes to the row and to the change log together. */
 export class PatientEditor {
   readonly scope: ViewScope;
+  /** Patients changed so far, told to open records once the transaction has committed (`publishChanges`). */
+  private readonly changed = new Map<string, PatientEventKind>();
 
   constructor(
     private readonly db: Db,
@@ -81,6 +84,7 @@ export class PatientEditor {
     this.db.prepare(`UPDATE patients SET ${assignments}, updated_at = @now WHERE id = @id`).run({ ...parameters, now, id: row.id });
     if ('file_number' in values) this.refreshSearchText(row.id);
     this.log(row.id, action, changedFields(before, after), now);
+    this.changed.set(row.id, action === 'DELETE' ? 'DELETED' : 'UPDATED');
     return true;
   }
 
@@ -104,6 +108,7 @@ export class PatientEditor {
     const now = this.clock.nowIso();
     this.db.prepare('UPDATE patients SET updated_at = ? WHERE id = ?').run(now, row.id);
     this.log(row.id, 'UPDATE', { tagIds: { from: before, to: this.tagIds(row.id) } }, now);
+    if (!this.changed.has(row.id)) this.changed.set(row.id, 'UPDATED');
     return true;
   }
 
@@ -129,6 +134,12 @@ export class PatientEditor {
   hasUnfinishedAppointment(row: PatientRecordRow): boolean {
     // Until appointments have their own table, the next appointment the row records stands for them.
     return row.next_appointment_at !== null && Date.parse(row.next_appointment_at) > this.clock.now();
+  }
+
+  /** Tells open records about every patient changed; call after the transaction has committed. */
+  publishChanges(services: Parameters<typeof publishPatientChanged>[0]): void {
+    for (const [id, kind] of this.changed) publishPatientChanged(services, id, kind);
+    this.changed.clear();
   }
 
   log(entityId: string, action: ChangeAction, changes: Record<string, { from: unknown; to: unknown }>, at = this.clock.nowIso(), entityType = 'Patient'): void {
