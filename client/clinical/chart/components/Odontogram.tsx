@@ -1,4 +1,4 @@
-import { memo, useEffect, useRef, type KeyboardEvent, type MouseEvent, type PointerEvent } from 'react';
+import { memo, useEffect, useMemo, useRef, type KeyboardEvent, type MouseEvent, type PointerEvent } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { Layout, Tooth } from '../chartTypes';
 import { toothText } from '../toothText';
@@ -93,6 +93,22 @@ export function Odontogram(props: OdontogramProps) {
     if (props.followFocus) buttons.current.get(props.focused)?.focus();
   }, [props.focused, props.followFocus]);
 
+  // Stable handlers that call the latest props, so a tooth whose own state did not change is not drawn again.
+  const latest = useRef(props);
+  latest.current = props;
+  const handlers = useRef<ToothButtonProps['props']>({
+    onToothClick: (code, event) => latest.current.onToothClick(code, event),
+    onToothFocus: (code) => latest.current.onToothFocus(code),
+    onPaintStart: (code) => latest.current.onPaintStart(code),
+    onPaintEnter: (code) => latest.current.onPaintEnter(code),
+    onToothMenu: (code) => latest.current.onToothMenu(code),
+  }).current;
+  const names = useMemo(
+    () => new Map([...props.layout.upper, ...props.layout.lower].map((tooth) => [tooth.code, text.button(tooth)])),
+    // The names follow the layout and the language only.
+    [props.layout, t, locale],
+  );
+
   const row = (teeth: Tooth[], label: string) => (
     <div className="chart-row" role="group" aria-label={label} style={{ gridTemplateColumns: `repeat(${teeth.length}, 1fr)` }}>
       {teeth.map((tooth, index) => (
@@ -100,12 +116,12 @@ export function Odontogram(props: OdontogramProps) {
           key={tooth.code}
           tooth={tooth}
           left={index >= teeth.length / 2}
-          name={text.button(tooth)}
+          name={names.get(tooth.code) ?? ''}
           selected={props.selected.includes(tooth.code)}
           focused={props.focused === tooth.code}
           painting={props.painting}
           register={register}
-          props={props}
+          props={handlers}
           menu={props.menu?.code === tooth.code ? props.menu.content : null}
         />
       ))}
