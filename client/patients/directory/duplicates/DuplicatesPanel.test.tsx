@@ -15,7 +15,7 @@ const GROUPS = [
     patients: [
       patient('p-1', { displayName: 'Ali Hassan', fileNumber: 12, phone1: '+9647701234567' }),
       patient('p-2', { displayName: 'Ali H.', fileNumber: 0, isPending: true, phone1: '+9647701234567' }),
-      patient('p-3', { displayName: 'A. Hassan', fileNumber: 31, phone1: '+9647701234567' }),
+      patient('p-3', { displayName: 'A. Hassan', fileNumber: 0, phone1: '+9647701234567' }),
     ],
   },
   { key: 'name', matchedOn: 'NAME', patients: [patient('p-4', { displayName: 'Sara Ali', fileNumber: 5 }), patient('p-5', { displayName: 'Sara Ali', fileNumber: 6 })] },
@@ -53,7 +53,7 @@ describe('duplicates panel', () => {
     renderPanel(clinic());
     const group = await screen.findByRole('region', { name: 'Same phone' });
     const rows = within(group).getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell').slice(0, 2).map((cell) => cell.textContent));
-    expect(rows).toEqual([['Ali Hassan', '12'], ['Ali H.', 'TemporaryWaiting for approval'], ['A. Hassan', '31']]);
+    expect(rows).toEqual([['Ali Hassan', '12'], ['Ali H.', 'Waiting for approval'], ['A. Hassan', 'Temporary']]);
     expect(within(group).getByRole('link', { name: 'Ali H.' }).getAttribute('href')).toBe('/patients/p-2');
     expect(screen.getByRole('region', { name: 'Same name and birth date' })).toBeTruthy();
   });

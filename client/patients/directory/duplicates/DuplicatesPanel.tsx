@@ -29,11 +29,8 @@ export function MiniPatientRow({ patient }: { readonly patient: PatientMiniField
         </Link>
       </td>
       <td>
-        {patient.fileNumber > 0 ? (
-          <bdi>{patient.fileNumber}</bdi>
-        ) : (
-          <span className="tool-panel__badge">{t('patientTools.duplicates.temporary')}</span>
-        )}
+        {patient.fileNumber > 0 && <bdi>{patient.fileNumber}</bdi>}
+        {patient.fileNumber === 0 && !patient.isPending && <span className="tool-panel__badge">{t('patientTools.duplicates.temporary')}</span>}
         {patient.isPending && <span className="tool-panel__badge">{t('patientTools.duplicates.pending')}</span>}
       </td>
       <td dir="ltr">{patient.phone1 ? phone(patient.phone1) : ''}</td>

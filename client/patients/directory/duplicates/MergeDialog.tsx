@@ -32,7 +32,9 @@ function RecordChoice({ legend, name, patients, value, onChange, disabled }: {
             {patient.displayName}
           </span>
           <span className="tool-panel__muted">
-            {patient.fileNumber > 0 ? t('patientTools.duplicates.fileNumber', { fileNumber: String(patient.fileNumber) }) : t('patientTools.duplicates.temporary')}
+            {patient.fileNumber > 0
+              ? t('patientTools.duplicates.fileNumber', { fileNumber: String(patient.fileNumber) })
+              : t(patient.isPending ? 'patientTools.duplicates.pending' : 'patientTools.duplicates.temporary')}
           </span>
         </label>
       ))}
