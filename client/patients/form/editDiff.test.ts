@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buildInput, type FormCustomField } from './buildInput';
-import { editDiff } from './editDiff';
+import { editDiff, type StoredNames } from './editDiff';
 import { newPatientValues, type PatientFormValues } from './formValues';
 
 const customFields: FormCustomField[] = [
@@ -19,7 +19,7 @@ const stored: PatientFormValues = {
   customValues: { 'cf-text': 'A1', 'cf-number': '5' },
 };
 
-function diff(change: Partial<PatientFormValues>, initial = stored, names = { lastName: '', lastNameEn: null }) {
+function diff(change: Partial<PatientFormValues>, initial = stored, names: StoredNames = { lastName: '', lastNameEn: null }) {
   const current = { ...initial, ...change };
   return editDiff(initial, buildInput(initial, customFields), buildInput(current, customFields), names);
 }
