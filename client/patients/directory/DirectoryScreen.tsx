@@ -65,8 +65,7 @@ export function DirectoryScreen() {
 
   return (
     <div className="directory">
-      <header className="directory__header">
-        <h1 className="directory__title">{t('patients.directory.title')}</h1>
+      <div className="directory__header">
         <div className="directory__actions">
           {mayPrint && directory.showsTable && (
             <button type="button" className="directory-button" onClick={() => window.print()}>
@@ -79,7 +78,7 @@ export function DirectoryScreen() {
             </InAppLink>
           )}
         </div>
-      </header>
+      </div>
 
       <ListTabs
         list={list}
