@@ -135,6 +135,11 @@ describe('patient picker', () => {
     expect(box.getAttribute('aria-describedby')).toBe(alert.id);
   });
 
+  it('takes its name from an element outside the field', async () => {
+    renderWithClinic(clinic(), <><span id="referrer-label">Referred by</span><PatientPicker value={null} onChange={() => undefined} labelledBy="referrer-label" /></>);
+    expect((await screen.findByRole('combobox', { name: 'Referred by' })).getAttribute('aria-label')).toBeNull();
+  });
+
   it('offers nothing while disabled', async () => {
     renderPicker(clinic(), 'p-1', { disabled: true });
     const box = await screen.findByRole('combobox');

@@ -12,13 +12,15 @@ export interface PatientPickerProps extends PatientPickerInputs {
   readonly label?: string;
   /** The text box's id, for a `<label htmlFor>` outside the field. */
   readonly id?: string;
+  /** The id of an element outside the field that names it. */
+  readonly labelledBy?: string;
   /** Ids of elements describing the field, such as its error message. */
   readonly describedBy?: string;
   readonly invalid?: boolean;
 }
 
 /** A text field that searches the clinic's patients and holds the chosen patient's id. */
-export function PatientPicker({ placeholder, disabled = false, label, id, describedBy, invalid, ...inputs }: PatientPickerProps) {
+export function PatientPicker({ placeholder, disabled = false, label, id, labelledBy, describedBy, invalid, ...inputs }: PatientPickerProps) {
   const t = useT();
   const picker = usePatientPicker(inputs);
   const ownId = useId();
@@ -39,7 +41,8 @@ export function PatientPicker({ placeholder, disabled = false, label, id, descri
           id={inputId}
           className="patient-picker__input"
           role="combobox"
-          aria-label={id === undefined ? (label ?? t('patients.picker.label')) : label}
+          aria-label={id === undefined && labelledBy === undefined ? (label ?? t('patients.picker.label')) : label}
+          aria-labelledby={labelledBy}
           aria-expanded={picker.open}
           aria-controls={listId}
           aria-autocomplete="list"
