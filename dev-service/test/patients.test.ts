@@ -203,13 +203,14 @@ describe('patients filters', () => {
 });
 
 describe('patients sorts', () => {
-  // Patients without a value come last in either direction, among themselves by id in the sort's direction.
+  // Patients without a value come last in either direction, among themselves in a fixed order (registration order,
+  // in the sort's direction, or oldest first for the last visit).
   it.each([
     ['NEXT_VISIT', 'ASC', ['patient-001', 'patient-014', 'patient-005'], 'patient-045'],
     ['NEXT_VISIT', 'DESC', ['patient-005', 'patient-014', 'patient-001'], 'patient-002'],
     ['DUE_DATE', 'ASC', ['patient-005', 'patient-009', 'patient-017'], 'patient-045'],
     ['DUE_DATE', 'DESC', ['patient-035', 'patient-012', 'patient-004'], 'patient-003'],
-    ['LAST_VISIT', 'DESC', ['patient-028', 'patient-021', 'patient-017'], 'patient-004'],
+    ['LAST_VISIT', 'DESC', ['patient-028', 'patient-021', 'patient-017'], 'patient-045'],
     ['FILE_NUMBER', 'ASC', ['patient-001', 'patient-002', 'patient-003'], 'patient-038'],
   ])('%s %s', async (field, direction, first, last) => {
     const listed = ids(await patients('owner', { sort: { field, direction } }));

@@ -50,15 +50,26 @@ const joined = (first: string, last: string) => `trim(coalesce(${first}, '') || 
 const DISPLAY_NAME = `CASE WHEN ${joined('p.first_name', 'p.last_name')} <> '' THEN ${joined('p.first_name', 'p.last_name')}
   ELSE ${joined('p.first_name_en', 'p.last_name_en')} END`;
 
-// A sort key and whether it has an absent value that must go last whichever the direction.
-const SORT_COLUMNS: Record<PatientSortField, { key: string; absent: string | null }> = {
-  NAME: { key: `${DISPLAY_NAME} COLLATE NOCASE`, absent: null },
+// A sort key, whether it has an absent value that must go last whichever the direction, and the tie-break that
+// keeps pages stable. The tie-break follows the row order inside the sort indexes (version 12), so that a first page
+// is read from the index without sorting a whole group of equal keys (most patients have no next visit, say).
+interface SortColumn {
+  key: string;
+  absent: string | null;
+  tie: (direction: SortDirection) => string;
+}
+
+const rowOrder = (direction: SortDirection) => `p.rowid ${direction}`;
+
+const SORT_COLUMNS: Record<PatientSortField, SortColumn> = {
+  NAME: { key: `${DISPLAY_NAME} COLLATE NOCASE`, absent: null, tie: rowOrder },
   // File number 0 means "none yet": those rows go last like absent values.
-  FILE_NUMBER: { key: 'p.file_number', absent: 'p.file_number = 0' },
-  CREATED_AT: { key: 'p.created_at', absent: null },
-  LAST_VISIT: { key: 'p.last_appointment_at', absent: 'p.last_appointment_at IS NULL' },
-  NEXT_VISIT: { key: 'p.next_appointment_at', absent: 'p.next_appointment_at IS NULL' },
-  DUE_DATE: { key: 'p.due_date', absent: 'p.due_date IS NULL' },
+  FILE_NUMBER: { key: 'p.file_number', absent: 'p.file_number = 0', tie: rowOrder },
+  CREATED_AT: { key: 'p.created_at', absent: null, tie: (direction) => `p.id ${direction}` },
+  // Its index holds the latest visit first, the way the list is mostly sorted by it.
+  LAST_VISIT: { key: 'p.last_appointment_at', absent: 'p.last_appointment_at IS NULL', tie: () => 'p.rowid ASC' },
+  NEXT_VISIT: { key: 'p.next_appointment_at', absent: 'p.next_appointment_at IS NULL', tie: rowOrder },
+  DUE_DATE: { key: 'p.due_date', absent: 'p.due_date IS NULL', tie: rowOrder },
 };
 
 // Month and day of the birthday: the stored pair, or else the birth date's.
@@ -125,7 +136,7 @@ export class PatientStore {
     if (sort) {
       const column = SORT_COLUMNS[sort.field];
       if (column.absent) order.push(`${column.absent} ASC`);
-      order.push(`${column.key} ${sort.direction}`, `p.id ${sort.direction}`);
+      order.push(`${column.key} ${sort.direction}`, column.tie(sort.direction));
     } else {
       // A search for one number puts the patient with exactly that file number first.
       if (query.terms.length === 1 && /^\d{1,15}$/.test(query.terms[0])) {

@@ -39,4 +39,20 @@ export const PATIENT_DIRECTORY_MIGRATIONS: readonly Migration[] = [
         (company_id, search_text, branch_id, deleted_at, is_disabled, is_pending, created_by, created_at);
     `,
   },
+  {
+    version: 12,
+    name: 'patient sort indexes',
+    // In the list's order (the patient list's sort keys), so that a sorted first page is read from the index instead of
+    // sorting every patient: the name both ways, each other key in the direction people mostly use it.
+    sql: `
+      CREATE INDEX patients_sort_name ON patients (company_id, (CASE
+        WHEN trim(coalesce(first_name, '') || ' ' || coalesce(last_name, '')) <> ''
+        THEN trim(coalesce(first_name, '') || ' ' || coalesce(last_name, ''))
+        ELSE trim(coalesce(first_name_en, '') || ' ' || coalesce(last_name_en, '')) END) COLLATE NOCASE);
+      CREATE INDEX patients_sort_file_number ON patients (company_id, file_number = 0, file_number);
+      CREATE INDEX patients_sort_due_date ON patients (company_id, due_date IS NULL, due_date);
+      CREATE INDEX patients_sort_last_visit ON patients (company_id, last_appointment_at IS NULL, last_appointment_at DESC);
+      CREATE INDEX patients_sort_next_visit ON patients (company_id, next_appointment_at IS NULL, next_appointment_at);
+    `,
+  },
 ];
