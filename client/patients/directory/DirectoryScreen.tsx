@@ -10,6 +10,7 @@ import { BulkBar } from './bulk/BulkBar';
 import { ConfirmDialog } from './bulk/ConfirmDialog';
 import { useAllowDelete } from './bulk/usePatientToolsSettings';
 import { DuplicatesPanel } from './duplicates/DuplicatesPanel';
+import { ExportButton } from './export/ExportButton';
 import { GroupsPanel } from './groups/GroupsPanel';
 import { PendingMergesPanel } from './merges/PendingMergesPanel';
 import { listColumns, tableId } from './columns';
@@ -67,6 +68,7 @@ export function DirectoryScreen() {
     <div className="directory">
       <div className="directory__header">
         <div className="directory__actions">
+          {directory.showsTable && <ExportButton filter={directory.filter} sort={directory.sort} />}
           {mayPrint && directory.showsTable && (
             <button type="button" className="directory-button" onClick={() => window.print()}>
               {t('patients.directory.print')}

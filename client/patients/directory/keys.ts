@@ -1,16 +1,9 @@
-import { childKey, queryKey } from '../../foundation/cache/queryKey';
+import { queryKey } from '../../foundation/cache/queryKey';
 
-/** The directory's lists: what a change to patients (bulk changes, merges, approvals) makes stale. */
-const all = queryKey(
-  ['patients', 'lists'],
-  [{ fieldName: 'patients' }, { fieldName: 'patientGroups' }, { fieldName: 'duplicatePatientGroups' }, { fieldName: 'patientMerges' }],
-);
-
+/** The directory's lists: what a change to patients (bulk changes, merges, approvals, the form) makes stale. */
 export const patientListKeys = {
-  all,
-  rows: childKey(all, ['rows'], [{ fieldName: 'patients' }]),
-  groups: childKey(all, ['groups'], [{ fieldName: 'patientGroups' }]),
-  duplicates: childKey(all, ['duplicates'], [{ fieldName: 'duplicatePatientGroups' }]),
-  merges: childKey(all, ['merges'], [{ fieldName: 'patientMerges' }]),
-  tags: queryKey(['patients', 'tags'], [{ fieldName: 'patientTags' }]),
+  all: queryKey(
+    ['patients', 'lists'],
+    [{ fieldName: 'patients' }, { fieldName: 'patientGroups' }, { fieldName: 'duplicatePatientGroups' }, { fieldName: 'patientMerges' }],
+  ),
 } as const;
