@@ -55,6 +55,21 @@ describe('the patient directory', { timeout: 30_000 }, () => {
     expect(sent.slice(0, asked).filter((query) => query.operationName === 'Patients').length).toBe(1);
   });
 
+  it('shows active filters as chips; "Clear all" keeps the list and the sort', async () => {
+    const tags = [{ id: 't1', name: 'VIP', color: '#aa3300' }];
+    const { router } = renderDirectoryAt('/patients?list=mine&sort=NAME&gender=FEMALE&tags=t1&q=al', 'en', { tags });
+    await searchBox();
+    const chips = screen.getByRole('list', { name: 'Active filters' });
+    await within(chips).findByText('VIP');
+    expect(within(chips).getByText('Female')).toBeTruthy();
+    expect(screen.getByRole('button', { name: 'Filters (2)' })).toBeTruthy();
+    await userEvent.click(within(chips).getByRole('button', { name: /^Remove filter: .VIP.$/ }));
+    await waitFor(() => expect(router.state.location.search).toEqual({ list: 'mine', sort: 'NAME', gender: 'FEMALE', q: 'al' }));
+    await userEvent.click(screen.getByRole('button', { name: 'Clear all' }));
+    await waitFor(() => expect(router.state.location.search).toEqual({ list: 'mine', sort: 'NAME', q: 'al' }));
+    expect(screen.queryByRole('list', { name: 'Active filters' })).toBeNull();
+  });
+
   it('empties the selection when the filter changes', async () => {
     const patients = () => ({ items: [listPatient('p1'), listPatient('p2')], total: 2 });
     renderDirectoryAt('/patients', 'en', { patients });
