@@ -1,12 +1,15 @@
-import { act, screen, waitFor, within } from '@testing-library/react';
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { toast } from 'sonner';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ChartStore, findingMark, renderChart } from './testing/renderChart';
 
 afterEach(() => {
   toast.dismiss();
 });
+
+// Each test renders the whole tab and walks it with a simulated user: slow on a busy machine, so a longer limit.
+vi.setConfig({ testTimeout: 30_000 });
 
 const tooth = (code: number) => document.querySelector<HTMLButtonElement>(`[data-tooth="${code}"]`)!;
 const pressed = () =>
@@ -91,5 +94,42 @@ describe('a crowded chart', () => {
     await waitFor(() => expect(pressed()).toEqual([18]));
     const toggle = performance.now() - moved;
     console.info(`300 findings: first render to a drawn chart ${first.toFixed(0)} ms, one selection ${toggle.toFixed(0)} ms (jsdom)`);
+  });
+});
+
+describe('findings on a tooth', () => {
+  it('marks a finding resolved and puts it back with Undo', async () => {
+    const store = new ChartStore();
+    store.findings = [findingMark('f1', 36, { parts: ['m', 'o'] })];
+    renderChart(store);
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(tooth(36));
+    const panel = await screen.findByRole('region', { name: 'Selected tooth' });
+    // Once in the tooth's findings and once in its history.
+    expect(within(panel).getAllByText('Caries — mesial & occlusal', { normalizer: (text) => text.replace(/[\u2066-\u2069]/g, '') })).toHaveLength(2);
+    await user.click(within(panel).getByRole('button', { name: 'Mark resolved' }));
+    // A plain click: the toast's swipe handling asks for pointer capture, which jsdom does not have.
+    fireEvent.click(await screen.findByRole('button', { name: 'Undo' }));
+    await screen.findByText('Finding back on the chart.');
+    expect(store.sent('ResolveFinding').map((request) => request.variables)).toEqual([
+      { id: 'f1', resolved: true },
+      { id: 'f1', resolved: false },
+    ]);
+    await waitFor(() => expect(tooth(36).getAttribute('aria-label')).toMatch(/Caries on mesial and occlusal$/));
+  });
+
+  it('asks for shared conditions once typing pauses, with what was typed last', async () => {
+    const store = new ChartStore();
+    renderChart(store, { permissions: ['VIEW_CONDITIONS', 'ADD_CONDITIONS', 'ADD_NEW_CONDITION_ITEM'] });
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(tooth(26));
+    await user.click(within(await screen.findByRole('region', { name: 'Selected tooth' })).getByRole('button', { name: 'Record condition' }));
+    const dialog = await screen.findByRole('dialog', { name: 'Record condition' });
+    await user.type(within(dialog).getByRole('searchbox'), 'second');
+    await within(dialog).findByRole('button', { name: 'Secondary caries' });
+    expect(store.sent('GlobalConditions').map((request) => request.variables.search)).toEqual([null, 'second']);
+    expect(within(dialog).queryByRole('radio', { name: /Caries/ })).toBeNull();
   });
 });

@@ -71,6 +71,16 @@ export function ChartTab({ patientId, appointmentId, filter, showRejected, onVie
   const [followFocus, setFollowFocus] = useState(false);
   const panel = useRef<HTMLElement>(null);
 
+  // Leaving the patient closes what was open for them.
+  const [shownPatient, setShownPatient] = useState(patientId);
+  if (shownPatient !== patientId) {
+    setShownPatient(patientId);
+    setDialog(null);
+    setToothDialog(null);
+    setMenuTooth(null);
+    selection.clear();
+  }
+
   const onPainted = useCallback((teeth: number[]) => selection.select(teeth), [selection.select]);
   const quick = useQuickPaint({ patientId, appointmentId, selection: selection.selection, onPainted });
   const summary = useMemo(

@@ -42,10 +42,22 @@ export interface ToothText {
   findingTitle(condition: string, parts: readonly string[], code: number | null): string;
 }
 
+const listFormats = new Map<string, Intl.ListFormat>();
+
+/** List formatters are costly to build and a crowded chart asks for hundreds of lists: one per language and style. */
+function listFormat(tag: string, style: 'long' | 'short'): Intl.ListFormat {
+  const key = `${tag}/${style}`;
+  let format = listFormats.get(key);
+  if (!format) {
+    format = new Intl.ListFormat(tag, { type: 'conjunction', style });
+    listFormats.set(key, format);
+  }
+  return format;
+}
+
 export function toothText(t: Translate, language: Language): ToothText {
   const tag = formattingTag(language);
-  const list = (items: string[], style: 'long' | 'short') =>
-    new Intl.ListFormat(tag, { type: 'conjunction', style }).format(items);
+  const list = (items: string[], style: 'long' | 'short') => listFormat(tag, style).format(items);
 
   const name = (code: number) => {
     const { arch, side, primary, position } = toothFacts(code);

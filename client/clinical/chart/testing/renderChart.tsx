@@ -48,6 +48,15 @@ export class ChartStore {
   primaryTeeth: number[] = [];
   notation = 'FDI';
   readonly requests: { operationName: string; variables: Record<string, unknown> }[] = [];
+  private readonly resolved = new Map<string, ChartFindingMarkFieldsFragment>();
+
+  private toothFinding(mark: ChartFindingMarkFieldsFragment, resolvedAt: string | null) {
+    return {
+      id: mark.id, patientId: 'patient-001', tooth: mark.tooth, parts: mark.parts, batchId: mark.batchId, notes: mark.notes,
+      recordedAt: mark.recordedAt, resolvedAt, resolvedByOperationId: null, conditionId: mark.conditionId, doctorId: null,
+      appointmentId: null, condition: CARIES, doctor: null, appointment: null,
+    };
+  }
 
   sent(operationName: string) {
     return this.requests.filter((request) => request.operationName === operationName);
@@ -61,11 +70,30 @@ export class ChartStore {
     patient: ({ id }: { id: string }) => ({ id, age: 34 }),
     companySettings: () => ({ chartNotation: this.notation, allowDelete: true }),
     conditionGroups: () => [{ id: 'group-1', name: 'Findings', nameAr: 'الحالات', conditions: [CARIES, MISSING] }],
-    globalConditions: () => [],
+    globalConditions: ({ search }: { search: string | null }) =>
+      search && 'secondary caries'.includes(search.toLowerCase())
+        ? [{ id: 'global-secondary', name: 'Secondary caries', nameAr: null, code: 'CAR-S', toothEffect: 'CARIES' }]
+        : [],
     branchCalendar: ({ branchId }: { branchId: string }) => ({ branchId, doctors: [{ user: { id: 'user-1', name: 'Omar Saleh' } }] }),
     toothHistory: ({ patientId, tooth }: { patientId: string; tooth: number }) => ({
-      patientId, tooth, findings: [], operations: [], notes: [], canals: [], xrays: [],
+      patientId, tooth, operations: [], notes: [], canals: [], xrays: [],
+      findings: [
+        ...this.findings.filter((finding) => finding.tooth === tooth).map((finding) => this.toothFinding(finding, null)),
+        ...[...this.resolved.values()].filter((finding) => finding.tooth === tooth).map((finding) => this.toothFinding(finding, '2026-12-16T09:00:00Z')),
+      ],
     }),
+    resolveFinding: ({ id, resolved }: { id: string; resolved: boolean }) => {
+      const mark = this.resolved.get(id) ?? this.findings.find((finding) => finding.id === id);
+      if (!mark) throw new Error('not found');
+      if (resolved) {
+        this.findings = this.findings.filter((finding) => finding.id !== id);
+        this.resolved.set(id, mark);
+      } else {
+        this.resolved.delete(id);
+        this.findings.push(mark);
+      }
+      return this.toothFinding(mark, resolved ? '2026-12-16T09:00:00Z' : null);
+    },
     recordFindings: ({ input }: { input: { patientId: string; conditionId: string; teeth: { tooth: number; parts: string[] }[] } }) =>
       input.teeth.map(({ tooth, parts }, index) => {
         const mark = findingMark(`new-${this.findings.length + index}`, tooth, { parts });
