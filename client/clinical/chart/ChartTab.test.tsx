@@ -133,3 +133,27 @@ describe('findings on a tooth', () => {
     expect(within(dialog).queryByRole('radio', { name: /Caries/ })).toBeNull();
   });
 });
+
+describe('dentition', () => {
+  it('switches to a child chart, dropping permanent teeth from the selection, and back to a mixed one with a primary tooth', async () => {
+    const store = new ChartStore();
+    renderChart(store);
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(tooth(16));
+    await user.click(tooth(11));
+    expect(screen.getByText('Picked from age (34)', { normalizer: (text) => text.replace(/[\u2066-\u2069]/g, '') })).toBeTruthy();
+    await user.click(screen.getByRole('radio', { name: 'Child' }));
+    await waitFor(() => expect(document.querySelectorAll('[data-tooth]')).toHaveLength(20));
+    expect(pressed()).toEqual([]);
+    expect(store.sent('SetPatientDentition')[0]!.variables).toEqual({ patientId: 'patient-001', dentition: 'CHILD', primaryTeeth: [] });
+
+    await user.click(screen.getByRole('radio', { name: 'Mixed' }));
+    await waitFor(() => expect(tooth(16)).toBeTruthy());
+    fireEvent.contextMenu(tooth(15));
+    await user.click(await screen.findByRole('menuitem', { name: 'Primary tooth' }));
+    await waitFor(() => expect(tooth(55)).toBeTruthy());
+    expect(store.sent('SetPatientDentition').at(-1)!.variables).toEqual({ patientId: 'patient-001', dentition: 'MIXED', primaryTeeth: [55] });
+    expect(tooth(55).getAttribute('aria-label')).toBe('Tooth 55, Upper right primary second molar.');
+  });
+});

@@ -82,6 +82,12 @@ export class ChartStore {
         ...[...this.resolved.values()].filter((finding) => finding.tooth === tooth).map((finding) => this.toothFinding(finding, '2026-12-16T09:00:00Z')),
       ],
     }),
+    setPatientDentition: ({ patientId, dentition, primaryTeeth }: { patientId: string; dentition: string | null; primaryTeeth: number[] }) => {
+      this.dentition = dentition;
+      this.effectiveDentition = dentition ?? 'ADULT';
+      this.primaryTeeth = [...primaryTeeth].sort((a, b) => a - b);
+      return this.root.patientChart({ patientId });
+    },
     resolveFinding: ({ id, resolved }: { id: string; resolved: boolean }) => {
       const mark = this.resolved.get(id) ?? this.findings.find((finding) => finding.id === id);
       if (!mark) throw new Error('not found');
@@ -113,6 +119,9 @@ export interface ChartOptions {
 }
 
 export function renderChart(store: ChartStore, { permissions = ['VIEW_CONDITIONS', 'ADD_CONDITIONS', 'EDIT_CONDITIONS'], filter = 'ALL' }: ChartOptions = {}) {
+  // Radix menus ask for pointer capture and scrolling, which jsdom does not lay out.
+  Element.prototype.hasPointerCapture ??= () => false;
+  Element.prototype.scrollIntoView ??= () => undefined;
   const me = fakeMe({ permissions });
   const link = new ApolloLink((operation) => {
     const { operationName, variables } = operation;
