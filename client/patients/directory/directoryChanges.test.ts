@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { cardChange, cardIsOn, sortChange, type QuickCard } from './directoryChanges';
+import { branchChange, cardChange, cardIsOn, popoverFilterCount, sortChange, tagChange, type QuickCard } from './directoryChanges';
 import type { DirectorySearch, DirectorySort, DirectorySortField } from './directoryTypes';
 
 describe('pressing a quick card', () => {
@@ -33,5 +33,31 @@ describe('pressing a sortable header', () => {
     ['CREATED_AT', { field: 'CREATED_AT', direction: 'DESC' }, { sort: 'CREATED_AT', dir: undefined }],
   ])('%s under %j changes %j', (field, current, change) => {
     expect(sortChange(field, current)).toEqual(change);
+  });
+});
+
+describe('the filters popover', () => {
+  it.each<[DirectorySearch, number]>([
+    [{ q: 'a', quick: 'new', practitioner: 'u1' }, 0],
+    [{ branch: 'all', gender: 'MALE', tags: ['t1'], temporary: true }, 4],
+  ])('counts the popover’s own filters in %j as %i', (search, count) => {
+    expect(popoverFilterCount(search)).toBe(count);
+  });
+
+  it.each<[string, string | null, Partial<DirectorySearch>]>([
+    ['branch-a', 'branch-a', { branch: undefined }],
+    ['branch-b', 'branch-a', { branch: 'branch-b' }],
+    ['all', 'branch-a', { branch: 'all' }],
+  ])('choosing branch %s with %s current changes %j', (chosen, current, change) => {
+    expect(branchChange(chosen, current)).toEqual(change);
+  });
+
+  it.each<[string, string[], Partial<DirectorySearch>]>([
+    ['t3', ['t1'], { tags: ['t1', 't3'] }],
+    ['t1', ['t3', 't1'], { tags: ['t3'] }],
+    ['t2', ['t2'], { tags: undefined }],
+    ['t1', ['t3'], { tags: ['t1', 't3'] }],
+  ])('switching tag %s with %j chosen changes %j', (tag, chosen, change) => {
+    expect(tagChange(tag, chosen, ['t1', 't2', 't3'])).toEqual(change);
   });
 });

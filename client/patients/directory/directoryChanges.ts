@@ -27,3 +27,19 @@ export function sortChange(field: DirectorySortField, current: DirectorySort): P
 export function listChange(list: DirectoryList): Partial<DirectorySearch> {
   return { list: list === 'all' ? undefined : list };
 }
+
+/** How many of the filters popover's four filters (branch, gender, tags, temporary) are on. */
+export function popoverFilterCount(search: DirectorySearch): number {
+  return [search.branch, search.gender, search.tags, search.temporary].filter((value) => value !== undefined).length;
+}
+
+/** Choosing the shell's current branch in the filters removes the parameter. */
+export function branchChange(branchId: string, currentBranchId: string | null): Partial<DirectorySearch> {
+  return { branch: branchId === currentBranchId ? undefined : branchId };
+}
+
+/** One tag switched in the filters; the chosen tags keep the order of the clinic's tag list. */
+export function tagChange(tagId: string, chosen: readonly string[], tagOrder: readonly string[]): Partial<DirectorySearch> {
+  const next = tagOrder.filter((id) => (id === tagId ? !chosen.includes(id) : chosen.includes(id)));
+  return { tags: next.length === 0 ? undefined : next };
+}

@@ -2,6 +2,7 @@ import * as Popover from '@radix-ui/react-popover';
 import { useId } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { ShellBranch } from '../../../foundation/shell/context/shellContext';
+import { branchChange, popoverFilterCount, tagChange } from '../directoryChanges';
 import { GENDERS, type DirectorySearch } from '../directoryTypes';
 
 export interface TagOption {
@@ -19,11 +20,6 @@ export interface FiltersPopoverProps {
   readonly onChange: (change: Partial<DirectorySearch>) => void;
 }
 
-/** How many of the popover's four filters are on. */
-export function popoverFilterCount(search: DirectorySearch): number {
-  return [search.branch, search.gender, search.tags, search.temporary].filter((value) => value !== undefined).length;
-}
-
 const ALL = 'all';
 
 /** Branch, gender, tags and temporary patients. */
@@ -32,12 +28,8 @@ export function FiltersPopover({ search, branches, currentBranchId, tags, tagsFa
   const id = useId();
   const count = popoverFilterCount(search);
   const branchValue = search.branch ?? currentBranchId ?? ALL;
-  const chooseBranch = (value: string) => onChange({ branch: value === currentBranchId ? undefined : value });
-  const chosenTags = new Set(search.tags ?? []);
-  const toggleTag = (tagId: string) => {
-    const next = (tags ?? []).map((tag) => tag.id).filter((one) => (one === tagId ? !chosenTags.has(one) : chosenTags.has(one)));
-    onChange({ tags: next.length === 0 ? undefined : next });
-  };
+  const chosenTags = search.tags ?? [];
+  const tagOrder = (tags ?? []).map((tag) => tag.id);
 
   return (
     <Popover.Root>
@@ -49,7 +41,7 @@ export function FiltersPopover({ search, branches, currentBranchId, tags, tagsFa
           {branches.length > 1 && (
             <label className="directory-filters__field">
               <span>{t('patients.directory.filters.branch')}</span>
-              <select value={branchValue} onChange={(event) => chooseBranch(event.target.value)}>
+              <select value={branchValue} onChange={(event) => onChange(branchChange(event.target.value, currentBranchId))}>
                 {branches.map((branch) => (
                   <option key={branch.id} value={branch.id}>
                     {branch.name}
@@ -79,7 +71,7 @@ export function FiltersPopover({ search, branches, currentBranchId, tags, tagsFa
             {tags?.length === 0 && <p className="directory-filters__note">{t('patients.directory.filters.noTags')}</p>}
             {tags?.map((tag) => (
               <label key={tag.id} className="directory-filters__choice">
-                <input type="checkbox" checked={chosenTags.has(tag.id)} onChange={() => toggleTag(tag.id)} />
+                <input type="checkbox" checked={chosenTags.includes(tag.id)} onChange={() => onChange(tagChange(tag.id, chosenTags, tagOrder))} />
                 <span className="directory-tag__dot" style={{ backgroundColor: tag.color }} aria-hidden="true" />
                 <span dir="auto">{tag.name}</span>
               </label>
