@@ -45,6 +45,7 @@ export function PatientFormView({ options, initialValues, defaults, patient, onC
   const priceLists = usePriceListOptions(mayViewPriceLists);
   const regions = useMemo<SelectOption[]>(() => regionOptions(locale).map((region) => ({ value: region.code, label: region.name })), [locale]);
   const country = options.company.country;
+  const listSeparator = locale === 'ar' ? '، ' : ', ';
 
   const enumOptions = (group: string, list: readonly string[]) => list.map((value) => ({ value, label: t(`patient.${group}.${value}`) }));
   const label = (field: string) => t(`patient.field.${field}`);
@@ -80,7 +81,7 @@ export function PatientFormView({ options, initialValues, defaults, patient, onC
   const section = (id: SectionId, children: React.ReactNode, fields: readonly string[] = SECTION_FIELDS[id]) => (
     <FormSection
       title={t(`patientForm.section.${id}`)}
-      summary={fields.map(label).join(', ')}
+      summary={fields.map(label).join(listSeparator)}
       open={form.openSections.has(id)}
       onToggle={() => form.toggleSection(id)}
     >
@@ -240,7 +241,7 @@ export function PatientFormView({ options, initialValues, defaults, patient, onC
       {customFields.length > 0 && (
         <FormSection
           title={t('patientForm.section.more')}
-          summary={customFields.map((field) => field.name).join(', ')}
+          summary={customFields.map((field) => field.name).join(listSeparator)}
           open={form.openSections.has('more')}
           onToggle={() => form.toggleSection('more')}
         >
