@@ -119,6 +119,23 @@ describe('findings on a tooth', () => {
     await waitFor(() => expect(tooth(36).getAttribute('aria-label')).toMatch(/Caries on mesial and occlusal$/));
   });
 
+  it('edits a finding, sending only the parts and notes that changed', async () => {
+    const store = new ChartStore();
+    store.findings = [findingMark('f1', 36, { parts: ['m', 'o'] })];
+    renderChart(store);
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(tooth(36));
+    const panel = await screen.findByRole('region', { name: 'Selected tooth' });
+    await user.click((await within(panel).findAllByRole('button', { name: 'Edit' }))[0]!);
+    const dialog = await screen.findByRole('dialog', { name: 'Edit finding' });
+    await user.click(within(dialog).getByRole('button', { name: 'Distal' }));
+    await user.type(within(dialog).getByRole('textbox', { name: 'Notes' }), '  deep ');
+    await user.click(within(dialog).getByRole('button', { name: 'Save' }));
+    await waitFor(() => expect(store.sent('UpdateFinding')).toHaveLength(1));
+    expect(store.sent('UpdateFinding')[0]!.variables).toEqual({ id: 'f1', input: { parts: ['m', 'd', 'o'], notes: 'deep' } });
+  });
+
   it('asks for shared conditions once typing pauses, with what was typed last', async () => {
     const store = new ChartStore();
     renderChart(store, { permissions: ['VIEW_CONDITIONS', 'ADD_CONDITIONS', 'ADD_NEW_CONDITION_ITEM'] });

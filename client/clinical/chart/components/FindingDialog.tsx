@@ -19,6 +19,7 @@ import type { ChartSelection } from '../selection';
 import { useConditionCatalogue, useDoctorsToday } from '../useChartData';
 import { useFindingActions } from '../useFindingActions';
 import { useGlobalConditions } from '../useGlobalConditions';
+import { SurfacePicker } from './SurfacePicker';
 
 export type FindingDialogTarget =
   | { kind: 'record'; selection: ChartSelection }
@@ -59,6 +60,7 @@ export function FindingDialog({ patientId, appointmentId, notation, target, onCl
   const [doctorTouched, setDoctorTouched] = useState(editing !== null);
   const doctorId = doctorTouched ? draft.doctorId : defaultFindingDoctor(me.user.id, doctorsToday);
   const [errors, setErrors] = useState<FindingErrors>(NO_ERRORS);
+  const [parts, setParts] = useState<string[]>(() => [...(editing?.parts ?? [])]);
   const teeth = editing ? (editing.tooth === null || editing.tooth === undefined ? [] : [editing.tooth]) : target.kind === 'record' ? target.selection.teeth : [];
   const doctors = [...(doctorsToday ?? [])];
   if (editing?.doctor && !doctors.some((doctor) => doctor.id === editing.doctor?.id)) doctors.push(editing.doctor);
@@ -76,7 +78,7 @@ export function FindingDialog({ patientId, appointmentId, notation, target, onCl
           const changes = findingChanges(
             { conditionId: editing.conditionId, parts: editing.parts, notes: editing.notes ?? null, doctorId: editing.doctorId ?? null, appointmentId: editing.appointmentId ?? null },
             current,
-            editing.parts,
+            parts,
           );
           if (changes !== null) await actions.update(editing.id, changes);
         } else if (target.kind === 'record') {
@@ -123,6 +125,9 @@ export function FindingDialog({ patientId, appointmentId, notation, target, onCl
             {t('toothPanel.dialog.teeth')}: <span dir="ltr">{formatTeeth(teeth, notation)}</span>
           </Dialog.Description>
           {fieldError('teeth')}
+          {editing && editing.tooth !== null && editing.tooth !== undefined && (
+            <SurfacePicker tooth={editing.tooth} parts={parts} onChange={setParts} />
+          )}
           <form
             onSubmit={(event) => {
               event.preventDefault();

@@ -88,6 +88,13 @@ export class ChartStore {
       this.primaryTeeth = [...primaryTeeth].sort((a, b) => a - b);
       return this.root.patientChart({ patientId });
     },
+    updateFinding: ({ id, input }: { id: string; input: { parts?: string[]; notes?: string | null } }) => {
+      const mark = this.findings.find((finding) => finding.id === id);
+      if (!mark) throw new Error('not found');
+      if (input.parts) mark.parts = input.parts;
+      if (input.notes !== undefined) mark.notes = input.notes;
+      return this.toothFinding(mark, null);
+    },
     resolveFinding: ({ id, resolved }: { id: string; resolved: boolean }) => {
       const mark = this.resolved.get(id) ?? this.findings.find((finding) => finding.id === id);
       if (!mark) throw new Error('not found');
