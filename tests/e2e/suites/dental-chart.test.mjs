@@ -123,6 +123,28 @@ describe('dental chart', () => {
     assert.deepEqual(pageErrors(), []);
   });
 
+  test('paints every tooth a drag crosses once, and selects them', async () => {
+    await openChart('patient-007');
+    await page.getByRole('radiogroup', { name: 'What a click does' }).getByRole('radio', { name: 'Caries' }).click();
+    const centre = async (code) => {
+      const box = await tooth(code).boundingBox();
+      return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    };
+    const start = await centre(46);
+    await page.mouse.move(start.x, start.y);
+    await page.mouse.down();
+    for (const code of [45, 44, 45, 44]) {
+      const point = await centre(code);
+      await page.mouse.move(point.x, point.y, { steps: 4 });
+    }
+    await page.mouse.up();
+    await page.getByText('3 findings recorded.').waitFor();
+    await page.waitForFunction(() => document.querySelectorAll('.chart-glyph__mark').length === 3);
+    for (const code of [46, 45, 44]) assert.equal(await tooth(code).getAttribute('aria-pressed'), 'true');
+    assert.equal(await tooth(43).locator('.chart-glyph__mark').count(), 0);
+    assert.deepEqual(pageErrors(), []);
+  });
+
   test('draws a patient with 300 findings (timings are reported, not checked)', async () => {
     const send = await graphqlAs(service.url, 'owner');
     const teeth = [18, 17, 16, 15, 14, 13, 12, 11, 21, 22, 23, 24, 25, 26, 27, 28, 48, 47, 46, 45, 44, 43, 42, 41, 31, 32, 33, 34, 35, 36];
