@@ -146,11 +146,11 @@ describe('bulk changes', () => {
     expect(JSON.parse(logEntries('patient-002').at(-1)!.changes)).toEqual({ tagIds: { from: ['tag-ortho'], to: ['tag-anxious'] } });
   });
 
-  it('disables and enables, and the default list leaves disabled patients out', async () => {
+  it('disables and enables, and the disabled list holds the disabled patients', async () => {
     expect(await ok('owner', BULK_DISABLED, { patientIds: ['patient-001', 'patient-002', 'patient-013'], value: true })).toBe(2);
     expect(await patient('patient-001')).toMatchObject({ isDisabled: true });
-    const listed = await ok<{ items: { id: string }[] }>('owner', 'query { patients(page: { pageSize: 200 }) { items { id } } }');
-    expect(listed.items.map((item) => item.id)).not.toContain('patient-001');
+    const listed = await ok<{ items: { id: string }[] }>('owner', 'query { patients(filter: { status: DISABLED }, page: { pageSize: 200 }) { items { id } } }');
+    expect(listed.items.map((item) => item.id)).toContain('patient-001');
     expect(await ok('owner', BULK_DISABLED, { patientIds: ['patient-001', 'patient-004'], value: false })).toBe(1);
     expect(logEntries('patient-002').at(-1)).toMatchObject({ action: 'STATUS_CHANGE' });
   });

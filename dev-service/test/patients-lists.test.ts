@@ -33,12 +33,12 @@ afterAll(() => h.close());
 
 describe('patient groups', () => {
   it.each([
-    ['practitioner', 'PRACTITIONER', undefined, [['user-dentist', 'Dr. Sara Kareem', 11], ['user-unverified', 'Dr. Zaid Fadhil', 6], [null, '', 24]]],
+    ['practitioner', 'PRACTITIONER', undefined, [['user-dentist', 'Dr. Sara Kareem', 11], ['user-unverified', 'Dr. Zaid Fadhil', 6], [null, '', 28]]],
     ['practitioner within a branch and a search', 'PRACTITIONER', { branchId: 'branch-karrada', search: 'احمد' },
       [['user-dentist', 'Dr. Sara Kareem', 1], [null, '', 1]]],
     ['tag, a patient counted under each of their tags', 'TAG', { tagIds: ['tag-vip'] },
       [['tag-vip', 'VIP', 4], ['tag-implants', 'Implants', 1], ['tag-insurance', 'Insurance', 1]]],
-    ['referral source, none set', 'REFERRAL', undefined, [[null, '', 41]]],
+    ['referral source, none set', 'REFERRAL', undefined, [[null, '', 45]]],
   ])('by %s', async (_, by, filter, expected) => {
     const answer = (await h.gql(GROUPS, { by, filter }, tokens.owner)) as Answer<{ patientGroups: { key: string | null; label: string; count: number }[] }>;
     expect(answer.errors).toBeUndefined();

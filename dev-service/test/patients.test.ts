@@ -41,8 +41,8 @@ async function idsFound(search: string, user = 'owner'): Promise<string[]> {
   return answer.data!.patients.items.map((item) => item.id).sort();
 }
 
-// Without a status filter the list leaves out disabled patients and registrations waiting for approval.
-const LISTED = DEMO_PATIENTS.filter((p) => !p.isDisabled && !p.isPending);
+// Without a status filter the list holds every patient, disabled ones and registrations waiting for approval too.
+const LISTED = DEMO_PATIENTS;
 
 const presentationForms = String.fromCodePoint(0xfe83, 0xfea3, 0xfee4, 0xfeaa);
 
@@ -87,7 +87,7 @@ describe('patients order', () => {
     const byFile = await patients('owner', { sort: { field: 'FILE_NUMBER', direction: 'DESC' }, page: { pageSize: 3 } });
     expect(byFile.data!.patients.items.map((item) => item.fileNumber)).toEqual([40, 39, 38]);
     const byName = await patients('owner', { sort: { field: 'NAME' }, page: { pageSize: 2 } });
-    expect(byName.data!.patients.items.map((item) => item.displayName)).toEqual(['Daniel Novak', 'Emily Carter']);
+    expect(byName.data!.patients.items.map((item) => item.displayName)).toEqual(['Adam Hassan', 'Daniel Novak']);
   });
 });
 
@@ -134,13 +134,13 @@ describe('patients paging', () => {
   it('cuts pages from the whole match, gives page 1 of 25 by default and an empty page past the end', async () => {
     const all = (await patients('owner')).data!.patients.items.map((item) => item.id);
     const second = (await patients('owner', { page: { page: 2, pageSize: 15 } })).data!.patients;
-    expect(second).toMatchObject({ total: 41, page: 2, pageSize: 15 });
+    expect(second).toMatchObject({ total: 45, page: 2, pageSize: 15 });
     expect(second.items.map((item) => item.id)).toEqual(all.slice(15, 30));
     const byDefault = (await h.gql(PATIENTS, {}, tokens.owner)) as PatientsAnswer;
-    expect(byDefault.data!.patients).toMatchObject({ page: 1, pageSize: 25, total: 41 });
+    expect(byDefault.data!.patients).toMatchObject({ page: 1, pageSize: 25, total: 45 });
     expect(byDefault.data!.patients.items).toHaveLength(25);
     const past = (await patients('owner', { page: { page: 3, pageSize: 200 } })).data!.patients;
-    expect(past).toMatchObject({ items: [], total: 41, page: 3 });
+    expect(past).toMatchObject({ items: [], total: 45, page: 3 });
   });
 });
 
@@ -211,7 +211,7 @@ describe('patients sorts', () => {
     ['DUE_DATE', 'ASC', ['patient-005', 'patient-009', 'patient-017'], 'patient-045'],
     ['DUE_DATE', 'DESC', ['patient-035', 'patient-012', 'patient-004'], 'patient-003'],
     ['LAST_VISIT', 'DESC', ['patient-028', 'patient-021', 'patient-017'], 'patient-045'],
-    ['FILE_NUMBER', 'ASC', ['patient-001', 'patient-002', 'patient-003'], 'patient-038'],
+    ['FILE_NUMBER', 'ASC', ['patient-001', 'patient-002', 'patient-003'], 'patient-043'],
   ])('%s %s', async (field, direction, first, last) => {
     const listed = ids(await patients('owner', { sort: { field, direction } }));
     expect(listed.slice(0, 3)).toEqual(first);

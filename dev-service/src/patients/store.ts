@@ -102,7 +102,6 @@ export function patientWhere(scope: ViewScope, query: PatientQuery): WhereClause
   }
   if (query.status === 'DISABLED') conditions.push('p.is_disabled = 1');
   else if (query.status === 'PENDING') conditions.push('p.is_pending = 1 AND p.is_disabled = 0');
-  else conditions.push('p.is_disabled = 0 AND p.is_pending = 0');
   if (query.dueFrom !== null) conditions.push(`p.due_date >= ${bind('dueFrom', query.dueFrom)}`);
   if (query.dueTo !== null) conditions.push(`p.due_date <= ${bind('dueTo', query.dueTo)}`);
   if (query.createdFrom !== null) conditions.push(`p.created_at >= ${bind('createdFrom', query.createdFrom)}`);
