@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { branchChange, cardChange, cardIsOn, popoverFilterCount, sortChange, tagChange, type QuickCard } from './directoryChanges';
-import type { DirectorySearch, DirectorySort, DirectorySortField } from './directoryTypes';
+import { branchChange, cardChange, cardIsOn, listChange, popoverFilterCount, sortChange, tagChange, type QuickCard } from './directoryChanges';
+import type { DirectoryList, DirectorySearch, DirectorySort, DirectorySortField } from './directoryTypes';
 
 describe('pressing a quick card', () => {
   const range = { createdFrom: '2026-01-01T00:00:00Z', createdTo: '2026-02-01T00:00:00Z' };
@@ -9,8 +9,8 @@ describe('pressing a quick card', () => {
     ['new', { quick: 'new' }, { quick: undefined }],
     ['birthdays', { quick: 'new', ...range }, { quick: 'birthdays' }],
     ['recalls', { quick: 'recalls' }, { quick: undefined }],
-    ['pending', { quick: 'new' }, { list: 'pending' }],
-    ['pending', { list: 'pending' }, { list: undefined }],
+    ['pending', { quick: 'new' }, { list: 'pending', due: undefined, groupBy: undefined }],
+    ['pending', { list: 'pending' }, { list: undefined, due: undefined, groupBy: undefined }],
   ])('%s on %j changes %j', (card, search, change) => {
     expect(cardChange(card, search)).toEqual(change);
   });
@@ -22,6 +22,16 @@ describe('pressing a quick card', () => {
     ['recalls', { list: 'recalls' }, false],
   ])('%s is pressed under %j: %s', (card, search, on) => {
     expect(cardIsOn(card, search)).toBe(on);
+  });
+});
+
+describe('choosing a list', () => {
+  it.each<[DirectoryList, Partial<DirectorySearch>]>([
+    ['all', { list: undefined, due: undefined, groupBy: undefined }],
+    ['recalls', { list: 'recalls', groupBy: undefined }],
+    ['groups', { list: 'groups', due: undefined }],
+  ])('%s changes %j', (list, change) => {
+    expect(listChange(list)).toEqual(change);
   });
 });
 

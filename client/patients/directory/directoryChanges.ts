@@ -12,7 +12,7 @@ export function cardIsOn(card: QuickCard, search: DirectorySearch): boolean {
 
 /** Pressing a card toggles its filter; turning on "new this month" also drops the registration range. */
 export function cardChange(card: QuickCard, search: DirectorySearch): Partial<DirectorySearch> {
-  if (card === 'pending') return { list: search.list === 'pending' ? undefined : 'pending' };
+  if (card === 'pending') return listChange(search.list === 'pending' ? 'all' : 'pending');
   if (search.quick === card) return { quick: undefined };
   return card === 'new' ? { quick: card, createdFrom: undefined, createdTo: undefined } : { quick: card };
 }
@@ -23,9 +23,12 @@ export function sortChange(field: DirectorySortField, current: DirectorySort): P
   return { sort: field, dir: descending ? 'DESC' : undefined };
 }
 
-/** Choosing the all-patients list clears the parameter. */
+/** Choosing a list: the all-patients list clears the parameter; the recall range and grouping go with their lists. */
 export function listChange(list: DirectoryList): Partial<DirectorySearch> {
-  return { list: list === 'all' ? undefined : list };
+  const change: Partial<DirectorySearch> = { list: list === 'all' ? undefined : list };
+  if (list !== 'recalls') change.due = undefined;
+  if (list !== 'groups') change.groupBy = undefined;
+  return change;
 }
 
 /** How many of the filters popover's four filters (branch, gender, tags, temporary) are on. */
