@@ -103,6 +103,33 @@ describe('editing a patient', { timeout: 30_000 }, () => {
     });
   });
 
+  it('keeps a hidden phone out of the update, and lets the user replace it', async () => {
+    const { sent } = renderFormAt('/patients/patient-7/edit', 'en', {
+      patient: storedPatient({ phone1: '•••', lastName: null, firstName: 'سلمى الراوي' }),
+      answer: (name) => (name === 'UpdatePatient' ? storedPatient() : []),
+    });
+    await fullName();
+    expect(screen.getByText('Number hidden')).toBeTruthy();
+    fireEvent.change(screen.getByRole('textbox', { name: 'Occupation' }), { target: { value: 'Pilot' } });
+    await userEvent.click(screen.getByRole('button', { name: 'Replace number' }));
+    await waitFor(() => expect(document.activeElement).toBe(phone()));
+    expect(phone().value).toBe('');
+    await save('Save changes');
+    await waitFor(() => expect(sent.find((operation) => operation.operationName === 'UpdatePatient')?.variables.input).toEqual({ job: 'Pilot' }));
+  });
+
+  it('puts the ID details aside when their box is cleared and brings them back when it is ticked', async () => {
+    renderFormAt('/patients/patient-7/edit', 'en', { patient: storedPatient({ nationalId: 'A1234', idType: 'PASSPORT' }) });
+    await fullName();
+    const box = screen.getByRole('checkbox', { name: 'Add ID details' });
+    expect((screen.getByRole('textbox', { name: 'ID number' }) as HTMLInputElement).value).toBe('A1234');
+    await userEvent.click(box);
+    expect(screen.queryByRole('textbox', { name: 'ID number' })).toBeNull();
+    await userEvent.click(box);
+    expect((screen.getByRole('textbox', { name: 'ID number' }) as HTMLInputElement).value).toBe('A1234');
+    expect((screen.getByRole('combobox', { name: 'ID type' }) as HTMLSelectElement).value).toBe('PASSPORT');
+  });
+
   it('says so when the patient is not found', async () => {
     renderFormAt('/patients/patient-7/edit', 'en', { patient: { refused: { code: 'NOT_FOUND' } } });
     expect(await screen.findByText(/This patient can’t be found/, undefined, { timeout: 5000 })).toBeTruthy();
