@@ -15,6 +15,9 @@ const tooth = (code: number) => document.querySelector<HTMLButtonElement>(`[data
 const pressed = () =>
   [...document.querySelectorAll<HTMLButtonElement>('[data-tooth][aria-pressed="true"]')].map((b) => Number(b.dataset.tooth)).sort((a, b) => a - b);
 
+/** Matches an accessible name without the isolates translated texts put around their values. */
+const plainName = (text: string) => (name: string) => name.replace(/[\u2066-\u2069]/g, '') === text;
+
 async function chartReady() {
   await screen.findByRole('group', { name: 'Dental chart' });
 }
@@ -172,5 +175,24 @@ describe('dentition', () => {
     await waitFor(() => expect(tooth(55)).toBeTruthy());
     expect(store.sent('SetPatientDentition').at(-1)!.variables).toEqual({ patientId: 'patient-001', dentition: 'MIXED', primaryTeeth: [55] });
     expect(tooth(55).getAttribute('aria-label')).toBe('Tooth 55, Upper right primary second molar.');
+  });
+});
+
+describe('view filter', () => {
+  it('changes the filter and the rejected flag through the props, and asks the service for rejected treatment', async () => {
+    const store = new ChartStore();
+    const { views } = renderChart(store);
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(screen.getByRole('button', { name: plainName('Show: All') }));
+    await user.click(await screen.findByRole('menuitemradio', { name: 'Findings' }));
+    await user.click(await screen.findByRole('button', { name: plainName('Show: Findings') }));
+    await user.click(await screen.findByRole('menuitemcheckbox', { name: 'Show rejected' }));
+    await screen.findByRole('button', { name: plainName('Show: Findings, with rejected') });
+    expect(views).toEqual([
+      { filter: 'FINDINGS', showRejected: false },
+      { filter: 'FINDINGS', showRejected: true },
+    ]);
+    await waitFor(() => expect(store.sent('PatientChart').at(-1)!.variables).toEqual({ patientId: 'patient-001', includeRejected: true }));
   });
 });
