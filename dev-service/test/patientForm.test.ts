@@ -69,11 +69,17 @@ describe('patient input rules', () => {
     ['a repeated tag', { tagIds: ['t1', 't1'] }, ['tagIds']],
     ['four emergency phones', { emergencyPhones: ['1', '2', '3', '4'] }, ['emergencyPhones']],
     ['a region code in lower case', { country: 'iq', nationality: 'IRQ' }, ['nationality', 'country']],
+    ['a position off the map', { lat: 91, lng: -180.5 }, ['lat', 'lng']],
     ['an unknown referral source and a non-doctor practitioner', { referralSourceId: 'nope', practitionerId: 'user-reception' }, ['practitionerId', 'referralSourceId']],
   ])('refuses %s, naming the fields', async (_, change, fields) => {
     const answer = await create({ ...base, ...change });
     expect(codeOf(answer)).toBe('VALIDATION');
     expect(answer.errors![0].extensions.fields).toEqual(fields);
+  });
+
+  it('keeps the map position, which no field reads back', async () => {
+    const patient = await created({ ...base, lat: 33.3, lng: 44.4 });
+    expect(h.server.services.db.prepare('SELECT lat, lng FROM patients WHERE id = ?').get(patient.id)).toEqual({ lat: 33.3, lng: 44.4 });
   });
 
   it('accepts February 29th without a year and keeps the birthday', async () => {

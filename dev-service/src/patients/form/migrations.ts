@@ -33,4 +33,13 @@ export const PATIENT_FORM_MIGRATIONS: readonly Migration[] = [
       );
     `,
   },
+  {
+    version: 21,
+    name: 'patient map position',
+    sql: `
+      -- Where the patient lives on the map, as the form and the import may send it.
+      ALTER TABLE patients ADD COLUMN lat REAL;
+      ALTER TABLE patients ADD COLUMN lng REAL;
+    `,
+  },
 ];

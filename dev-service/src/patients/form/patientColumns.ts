@@ -1,5 +1,10 @@
 import type { PatientRecordRow } from '../patientRow.js';
 
+/** A stored patient row with the columns this module adds. */
+export type PatientFormRow = PatientRecordRow & { lat?: number | null; lng?: number | null };
+
+type StoredColumn = keyof PatientFormRow;
+
 // The stored column of each input field that maps to one column. JSON columns hold lists and maps as text.
 export const INPUT_COLUMNS = {
   branchId: 'branch_id',
@@ -39,17 +44,19 @@ export const INPUT_COLUMNS = {
   referenceId: 'reference_id',
   priceListId: 'price_list_id',
   customValues: 'custom_values',
-} as const satisfies Record<string, keyof PatientRecordRow>;
+  lat: 'lat',
+  lng: 'lng',
+} as const satisfies Record<string, StoredColumn>;
 
 export type InputField = keyof typeof INPUT_COLUMNS;
 
 export const JSON_FIELDS: ReadonlySet<InputField> = new Set(['emergencyPhones', 'customValues']);
 
 /** A patient's stored values by input field name, JSON decoded: what the change log compares. */
-export function patientSnapshot(row: PatientRecordRow): Record<InputField, unknown> {
+export function patientSnapshot(row: PatientFormRow): Record<InputField, unknown> {
   const snapshot = {} as Record<InputField, unknown>;
-  for (const [field, column] of Object.entries(INPUT_COLUMNS) as [InputField, keyof PatientRecordRow][]) {
-    const value = row[column];
+  for (const [field, column] of Object.entries(INPUT_COLUMNS) as [InputField, StoredColumn][]) {
+    const value = row[column] ?? null;
     snapshot[field] = JSON_FIELDS.has(field) ? JSON.parse(value as string) : value;
   }
   return snapshot;

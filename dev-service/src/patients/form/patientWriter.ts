@@ -95,7 +95,7 @@ function prepareWrite(db: Db, caller: Caller, raw: RawPatientInput, mode: Patien
   }
   const checked = checkPatientInput(input, mode);
   const problems = [...checked.invalid];
-  const { temporary: _temporary, tagIds, lat: _lat, lng: _lng, ...fields } = checked.values;
+  const { temporary: _temporary, tagIds, ...fields } = checked.values;
   problems.push(...unknownReferences(db, caller, checked.values, before?.id ?? null).filter((field) => !problems.includes(field)));
 
   const { values, validity } = storedValues(fields, settings.country);
