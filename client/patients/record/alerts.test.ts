@@ -4,6 +4,7 @@ import { alertItems } from './alerts';
 
 const summary: PatientClinicalSummaryQuery = {
   patientSummary: {
+    patientId: 'p',
     alerts: [
       { kind: 'DUE_DATE', count: 1, at: '2026-05-04', labels: [] },
       { kind: 'UNSIGNED_FORMS', count: 2, at: null, labels: [] },

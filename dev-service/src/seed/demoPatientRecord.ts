@@ -12,7 +12,7 @@ const FAMILY: { id: string; patientId: string; relativeId: string; relation: str
   { id: 'family-003', patientId: 'patient-001', relativeId: 'patient-003', relation: 'BROTHER', isPrimary: false },
 ];
 
-// Cycled over the pending patients in id order, so that every way of registering shows up.
+// Cycled over the pending patients in id order, so that each way of registering shows up.
 const REGISTRATIONS: { linkKind: string | null; linkName: string | null; appointmentId: string | null }[] = [
   { linkKind: 'COMPANY_REGISTRATION', linkName: null, appointmentId: null },
   { linkKind: 'PATIENT_LINK', linkName: 'Instagram', appointmentId: null },
@@ -48,8 +48,6 @@ export function seedPatientRecord(db: Db): void {
      VALUES (?, ?, ?, ?, ?)`,
   );
   pending.forEach((row, index) => {
-    // The last pending patient has no record of how they registered.
-    if (index > 0 && index === pending.length - 1) return;
     const how = REGISTRATIONS[index % REGISTRATIONS.length];
     registration.run(row.id, row.created_at, how.linkKind, how.linkName, how.appointmentId);
   });

@@ -55,7 +55,7 @@ export function RecordTabStrip({ strip, panelId, onOpen }: RecordTabStripProps) 
         <Menu.Root dir={dir}>
           <Menu.Trigger className="record-tabs__more button button--quiet">{t('patientProfile.tabs.more')}</Menu.Trigger>
           <Menu.Portal>
-            <Menu.Content className="menu" align="end" sideOffset={6}>
+            <Menu.Content className="menu record-tabs__menu" align="end" sideOffset={6} collisionPadding={8}>
               {strip.more.map((id) => (
                 <Menu.Item key={id} className="menu__item" onSelect={() => onOpen(id)}>
                   {label(id)}

@@ -18,5 +18,5 @@ export function patientSummary(_: unknown, args: { patientId: string }, context:
   if (patient.due_date) {
     alerts.push({ kind: 'DUE_DATE', count: 1, at: patient.due_date, labels: patient.due_note ? [patient.due_note] : [] });
   }
-  return { alerts, lastEncounter: null };
+  return { patientId: patient.id, alerts, lastEncounter: null };
 }
