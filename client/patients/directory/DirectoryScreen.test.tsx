@@ -38,6 +38,11 @@ describe('the patient directory', { timeout: 30_000 }, () => {
     await waitFor(() => expect(lastList(sent)).toMatchObject({ filter: { practitionerId: 'user-1' }, page: { page: 1 } }));
     await userEvent.click(screen.getByRole('tab', { name: 'All patients' }));
     await waitFor(() => expect(router.state.location.search).toEqual({ practitioner: 'user-9' }));
+    screen.getByRole('tab', { name: 'All patients' }).focus();
+    await userEvent.keyboard('{End}');
+    expect(document.activeElement).toBe(screen.getByRole('tab', { name: 'Recall dates' }));
+    await userEvent.keyboard('{ArrowRight}');
+    expect(document.activeElement).toBe(screen.getByRole('tab', { name: 'All patients' }));
   });
 
   it('a list from the More menu shows as a tab and replaces the table without asking for patients', async () => {

@@ -1,6 +1,8 @@
 import * as Menu from '@radix-ui/react-dropdown-menu';
+import type { KeyboardEvent } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { DUE_RANGES, type DirectoryList, type DueRange } from '../directoryTypes';
+import { tabMove } from '../tabKeys';
 
 const TAB_LISTS: readonly DirectoryList[] = ['all', 'mine', 'pending', 'recalls'];
 const MORE_LISTS: readonly DirectoryList[] = ['disabled', 'duplicates', 'merges', 'groups'];
@@ -17,15 +19,23 @@ export interface ListTabsProps {
 export function ListTabs({ list, mayRemind, onList, due, onDue }: ListTabsProps) {
   const { t, dir } = useLocale();
   const tabs = [...TAB_LISTS, ...(mayRemind ? (['remind'] as const) : []), ...(MORE_LISTS.includes(list) ? [list] : [])];
+  const moveFocus = (event: KeyboardEvent<HTMLButtonElement>, index: number) => {
+    const next = tabMove(event.key, index, tabs.length, dir === 'rtl');
+    if (next === null) return;
+    event.preventDefault();
+    event.currentTarget.parentElement?.querySelectorAll<HTMLButtonElement>('[role="tab"]')[next]?.focus();
+  };
   return (
     <div className="directory-lists">
       <div role="tablist" aria-label={t('patients.directory.lists.label')} className="directory-lists__tabs">
-        {tabs.map((tab) => (
+        {tabs.map((tab, index) => (
           <button
             key={tab}
             type="button"
             role="tab"
             aria-selected={tab === list}
+            tabIndex={tab === list ? 0 : -1}
+            onKeyDown={(event) => moveFocus(event, index)}
             className="directory-lists__tab"
             onClick={() => onList(tab)}
           >
