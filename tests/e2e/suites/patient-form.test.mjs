@@ -92,11 +92,14 @@ describe('patient form', () => {
     await page.getByRole('button', { name: TEXTS.personal }).click();
     await textbox(TEXTS.job).fill('مهندسة');
 
-    const request = page.waitForRequest((sent) => sent.postDataJSON()?.operationName === 'UpdatePatient');
+    const response = page.waitForResponse((answer) => answer.request().postDataJSON()?.operationName === 'UpdatePatient');
     await page.getByRole('button', { name: TEXTS.saveChanges }).click();
-    const { variables } = (await request).postDataJSON();
-    assert.deepEqual(variables, { id: patientPath.split('/').pop(), input: { job: 'مهندسة' } });
+    const answer = await response;
+    // What the form's screens reported, before the record takes over.
+    const formFaults = [...faults];
+    assert.deepEqual(answer.request().postDataJSON().variables, { id: patientPath.split('/').pop(), input: { job: 'مهندسة' } });
+    assert.equal((await answer.json()).data.updatePatient.job, 'مهندسة');
     await page.waitForURL((url) => url.pathname === patientPath);
-    assert.deepEqual(faults, []);
+    assert.deepEqual(formFaults, []);
   });
 });
