@@ -44,10 +44,15 @@ export default defineConfig(({ command, mode }) => ({
       output: {
         // Libraries in chunks of their own, so an app change leaves them cached and they load side by side.
         codeSplitting: {
-          groups: VENDOR_CHUNKS.map(([name, packages]) => ({
-            name,
-            test: new RegExp(`node_modules[\\\\/](${packages.join('|')})[\\\\/]`),
-          })),
+          groups: [
+            ...VENDOR_CHUNKS.map(([name, packages]) => ({
+              name,
+              test: new RegExp(`node_modules[\\\\/](${packages.join('|')})[\\\\/]`),
+            })),
+            // zod with the switch that keeps it from probing for eval: in one chunk, the switch runs before any
+            // module that builds a schema at load time, wherever the bundler puts that module.
+            { name: 'zod', test: /node_modules[\\/]zod[\\/]|foundation[\\/]app[\\/]zodWithoutEval/ },
+          ],
         },
       },
     },
