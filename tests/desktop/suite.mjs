@@ -12,6 +12,7 @@ await import('./graphql.test.mjs');
 await import('./workspace.test.mjs');
 await import('./session.test.mjs');
 await import('./shell.test.mjs');
+await import('./patients.test.mjs');
 await import('./updater.test.mjs');
 await import('./unsaved-changes.test.mjs');
 
