@@ -68,18 +68,20 @@ export function PatientPicker({ placeholder, disabled = false, label, id, labell
           </button>
         )}
       </div>
-      <div id={listId} role="listbox" className="patient-picker__list" aria-label={t('patients.picker.results')} hidden={!picker.open}>
-        {picker.open &&
-          options.map((option, index) => (
-            <PatientOption
-              key={option.id}
-              id={optionId(index)}
-              patient={option}
-              active={index === picker.active}
-              onHover={() => picker.highlight(index)}
-              onChoose={() => picker.choose(option)}
-            />
-          ))}
+      <div className="patient-picker__list" hidden={!picker.open}>
+        <div id={listId} role="listbox" aria-label={t('patients.picker.results')}>
+          {picker.open &&
+            options.map((option, index) => (
+              <PatientOption
+                key={option.id}
+                id={optionId(index)}
+                patient={option}
+                active={index === picker.active}
+                onHover={() => picker.highlight(index)}
+                onChoose={() => picker.choose(option)}
+              />
+            ))}
+        </div>
         {picker.open && <SearchStatus search={search} />}
       </div>
       {selected.error && (
