@@ -77,6 +77,22 @@ describe('bulk bar', () => {
     expect(within(screen.getByRole('dialog')).queryByRole('alert')).toBeNull();
   });
 
+  it('keeps a confirmation open while its request runs', async () => {
+    const user = userEvent.setup();
+    const service = clinic();
+    const release = service.hold('BulkSetPatientDisabled');
+    const { done } = renderBar(service, 2);
+    await user.click(await screen.findByRole('button', { name: 'Disable' }));
+    const dialog = screen.getByRole('dialog', { name: 'Disable 2 patients?' });
+    await user.click(within(dialog).getByRole('button', { name: 'Disable' }));
+    await user.keyboard('{Escape}');
+    expect(screen.getByRole('dialog', { name: 'Disable 2 patients?' })).toBe(dialog);
+    release();
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    expect(service.sent('BulkSetPatientDisabled')[0]?.variables).toEqual({ patientIds: ['p-1', 'p-2'], value: true });
+    expect(done).toEqual([1]);
+  });
+
   it('runs one request at a time', async () => {
     const user = userEvent.setup();
     const service = clinic();
