@@ -107,6 +107,9 @@ describe('patients in the host window', () => {
 
     const search = await screen.waitFor('labelled', TEXTS.search);
     await screen.host.session.type(search, 'zainab HUSSEIN');
+    // The box commits a pause in the typing to the address: a slow keystroke commits part of the text, which already
+    // lists the same patient. Only the whole text in the address means no commit is still pending.
+    await until('the search in the address', () => screen.host.url(), (url) => new URL(url).searchParams.get('q') === 'zainab HUSSEIN');
     await until('the search result', rows, (shown) => shown && !shown.busy && shown.names.join() === PATIENT.name);
   });
 
