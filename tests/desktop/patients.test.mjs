@@ -21,7 +21,9 @@ const TEXTS = {
   recordTabs: 'Patient record',
   chartTab: 'Chart',
   chart: 'Dental chart',
+  firstTooth: 'Tooth 18, Upper right third molar.',
   toothPanel: 'Selected tooth',
+  toothName: '16 Upper right first molar',
   edit: 'Edit',
   englishName: 'Full name (English)',
   saveChanges: 'Save changes',
@@ -125,7 +127,7 @@ describe('patients in the host window', () => {
     await screen.host.session.click(tab);
     await screen.waitFor('labelled', TEXTS.chart);
     assert.equal(new URL(await screen.host.url()).searchParams.get('tab'), 'chart');
-    const entry = await screen.waitFor('labelled', 'Tooth 18, Upper right third molar.');
+    const entry = await screen.waitFor('labelled', TEXTS.firstTooth);
     // The chart is one tab stop, on 18; the arrows walk the upper row and Space selects.
     assert.equal(await screen.host.run('return arguments[0].tabIndex', [entry]), 0);
     await screen.host.run('arguments[0].focus()', [entry]);
@@ -133,7 +135,7 @@ describe('patients in the host window', () => {
     await pressKeys(KEYS.right, KEYS.right, KEYS.space);
     await until('the focused tooth', () => screen.host.run(FOCUSED_TOOTH), (code) => code === '16');
     await screen.waitFor('heading', TEXTS.toothPanel);
-    assert.equal(await screen.textOf('.tooth-panel__name'), '16 Upper right first molar');
+    assert.equal(await screen.textOf('.tooth-panel__name'), TEXTS.toothName);
     assert.equal(await screen.host.run('return document.querySelector(\'[data-tooth="16"]\').getAttribute("aria-pressed")'), 'true');
     assert.equal(await screen.host.run('return document.querySelectorAll(\'[data-tooth][aria-pressed="true"]\').length'), 1);
   });
