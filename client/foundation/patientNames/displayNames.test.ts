@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Language } from '../i18n/languages';
-import { isArabicText, patientDisplayNames, type PatientNameFields } from './displayNames';
+import { isArabicText } from './arabicText';
+import { patientDisplayNames, type PatientNameFields } from './displayNames';
 
 const both: PatientNameFields = {
   displayName: 'shown',
@@ -21,7 +22,14 @@ describe('patientDisplayNames', () => {
     ['the same name in both fields', { displayName: 'x', firstName: 'Sam', firstNameEn: 'Sam' }, 'en', 'Sam', null],
     ['no names at all', { displayName: 'Patient 42', firstName: '', firstNameEn: null }, 'ar', 'Patient 42', null],
   ])('%s', (_case, patient, language, primary, secondary) => {
-    expect(patientDisplayNames(patient, language)).toEqual({ primary, secondary });
+    expect(patientDisplayNames(patient, language)).toMatchObject({ primary, secondary });
+  });
+
+  it.each<[Language, string]>([
+    ['en', 'FZ'],
+    ['ar', 'ف\u200cز'],
+  ])('takes the initials from the primary name (%s)', (language, initials) => {
+    expect(patientDisplayNames(both, language).initials).toBe(initials);
   });
 });
 

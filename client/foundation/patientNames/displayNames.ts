@@ -1,4 +1,6 @@
 import type { Language } from '../i18n/languages';
+import { isArabicText } from './arabicText';
+import { patientInitials } from './initials';
 
 /** The name fields a patient record carries. */
 export interface PatientNameFields {
@@ -14,13 +16,8 @@ export interface PatientDisplayNames {
   readonly primary: string;
   /** The other name, when the patient has a different one. */
   readonly secondary: string | null;
-}
-
-const ARABIC_LETTERS = /[\u0600-\u06ff\u0750-\u077f\u08a0-\u08ff\ufb50-\ufdff\ufe70-\ufeff]/;
-
-/** True when the text holds an Arabic-script character. */
-export function isArabicText(text: string): boolean {
-  return ARABIC_LETTERS.test(text);
+  /** The primary name's initials, for an avatar. */
+  readonly initials: string;
 }
 
 /** The language tag a name is shown with, so that mixed scripts lay out correctly. */
@@ -39,7 +36,7 @@ function joinName(first: string | null | undefined, last: string | null | undefi
  * The patient's names for an interface language: the Arabic-script name (first and last name) and the English one
  * (the English first and last name), ordered for the interface, blanks dropped. The primary name is the first whose
  * script matches the interface, else the first there is, else the record's display name; the secondary name is the
- * other one when it differs.
+ * other one when it differs; the initials come from the primary name.
  */
 export function patientDisplayNames(patient: PatientNameFields, language: Language): PatientDisplayNames {
   const arabic = joinName(patient.firstName, patient.lastName);
@@ -49,5 +46,5 @@ export function patientDisplayNames(patient: PatientNameFields, language: Langua
   const primary =
     candidates.find((name) => isArabicText(name) === wantArabic) ?? candidates[0] ?? patient.displayName;
   const other = candidates.find((name) => name !== primary);
-  return { primary, secondary: other ?? null };
+  return { primary, secondary: other ?? null, initials: patientInitials(primary) };
 }

@@ -5,7 +5,6 @@ import { patientDisplayNames, usePhoneDisplay } from '../public';
 import { useLocale } from '../../foundation/i18n/useLocale';
 import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
 import { useShell } from '../../foundation/shell/context/useShell';
-import { initialsOf } from '../../foundation/shell/layout/initials';
 import { PatientNextRecallDocument, type PatientProfileFieldsFragment } from '../../src/gql/graphql';
 import { patientLabel } from './patientLabels';
 import { formatPlainDate, isBeforeToday } from './plainDates';
@@ -63,7 +62,7 @@ export function useHeaderFacts(patient: PatientProfileFieldsFragment, allowDelet
   return {
     may,
     names,
-    initials: initialsOf(names.primary),
+    initials: names.initials,
     badges,
     facts,
     lastVisit: visit(patient.lastAppointmentAt),
