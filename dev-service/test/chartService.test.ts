@@ -204,6 +204,17 @@ describe('findings', () => {
 });
 
 describe('who may do what', () => {
+  // The demo dentists may record findings, notes and canals; this group of tests takes those rights away for a while.
+  const WITHHELD = ['ADD_CONDITIONS', 'DELETE_NOTES', 'CREATE_NEW_CANAL'];
+  beforeAll(() => {
+    const withhold = h.server.services.db.prepare("DELETE FROM group_permissions WHERE group_id = 'group-dentists' AND permission = ?");
+    for (const name of WITHHELD) withhold.run(name);
+  });
+  afterAll(() => {
+    const restore = h.server.services.db.prepare("INSERT INTO group_permissions (group_id, permission) VALUES ('group-dentists', ?)");
+    for (const name of WITHHELD) restore.run(name);
+  });
+
   it.each([
     ['reception views the chart', 'reception', CHART, { patientId: 'patient-001' }, 'FORBIDDEN'],
     ['the trainee views the chart', 'trainee', CHART, { patientId: 'patient-001' }, 'FORBIDDEN'],
