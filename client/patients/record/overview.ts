@@ -1,8 +1,9 @@
 import type { PatientProfileFieldsFragment } from '../../src/gql/graphql';
+import type { PatientEnumGroup, PatientEnums, PatientEnumValue, PatientField } from './patientLabels';
 
 export interface OverviewRow {
   /** The shared patient field (`patient.field.*`) or a record text (`patientProfile.*` key). */
-  readonly label: { readonly field: string } | { readonly key: string } | { readonly enumGroup: string; readonly value: string };
+  readonly label: { readonly field: PatientField } | { readonly key: string } | PatientEnumValue;
   readonly value: OverviewValue;
   /** Set on a phone the server could not read as a number. */
   readonly invalidPhone?: boolean;
@@ -12,7 +13,7 @@ export type OverviewValue =
   | { readonly text: string }
   | { readonly lines: readonly string[] }
   | { readonly phone: string }
-  | { readonly enumGroup: string; readonly value: string }
+  | PatientEnumValue
   | { readonly region: string }
   | { readonly plainDate: string }
   | { readonly monthDay: readonly [number, number] }
@@ -27,19 +28,19 @@ export interface OverviewSection {
 
 const filled = (value: string | null | undefined): value is string => value !== null && value !== undefined && value.trim() !== '';
 
-function text(field: string, value: string | null | undefined): OverviewRow[] {
+function text(field: PatientField, value: string | null | undefined): OverviewRow[] {
   return filled(value) ? [{ label: { field }, value: { text: value } }] : [];
 }
 
-function enumRow(field: string, group: string, value: string | null | undefined): OverviewRow[] {
-  return filled(value) ? [{ label: { field }, value: { enumGroup: group, value } }] : [];
+function enumRow<G extends PatientEnumGroup>(group: G & PatientField, value: PatientEnums[G] | null | undefined): OverviewRow[] {
+  return value ? [{ label: { field: group }, value: { enumGroup: group, value } as PatientEnumValue }] : [];
 }
 
-function phone(field: string, value: string | null | undefined, valid: boolean): OverviewRow[] {
+function phone(field: PatientField, value: string | null | undefined, valid: boolean): OverviewRow[] {
   return filled(value) ? [{ label: { field }, value: { phone: value }, invalidPhone: !valid }] : [];
 }
 
-function region(field: string, value: string | null | undefined): OverviewRow[] {
+function region(field: PatientField, value: string | null | undefined): OverviewRow[] {
   return filled(value) ? [{ label: { field }, value: { region: value } }] : [];
 }
 
@@ -54,11 +55,14 @@ function birthRow(patient: PatientProfileFieldsFragment): OverviewRow[] {
 /** The ID number labelled with its ID type, or the ID type alone. */
 function idRow(patient: PatientProfileFieldsFragment): OverviewRow[] {
   if (filled(patient.nationalId)) {
-    const label = patient.idType ? { enumGroup: 'idType', value: patient.idType } : { field: 'nationalId' };
+    const label: OverviewRow['label'] = patient.idType ? { enumGroup: 'idType', value: patient.idType } : { field: 'nationalId' };
     return [{ label, value: { text: patient.nationalId } }];
   }
   return patient.idType ? [{ label: { field: 'idType' }, value: { enumGroup: 'idType', value: patient.idType } }] : [];
 }
+
+/** One row, typed where it is written inline. */
+const row = (value: OverviewRow): OverviewRow[] => [value];
 
 /** The overview's sections, each with only the fields that have a value; sections without any are left out. */
 export function overviewSections(patient: PatientProfileFieldsFragment, referredByName: string | null): OverviewSection[] {
@@ -77,10 +81,10 @@ export function overviewSections(patient: PatientProfileFieldsFragment, referred
     {
       id: 'identity',
       rows: [
-        ...enumRow('title', 'title', patient.title),
-        ...enumRow('gender', 'gender', patient.gender),
+        ...enumRow('title', patient.title),
+        ...enumRow('gender', patient.gender),
         ...birthRow(patient),
-        ...enumRow('maritalStatus', 'maritalStatus', patient.maritalStatus),
+        ...enumRow('maritalStatus', patient.maritalStatus),
         ...idRow(patient),
         ...region('nationality', patient.nationality),
         ...text('job', patient.job),
@@ -91,7 +95,7 @@ export function overviewSections(patient: PatientProfileFieldsFragment, referred
       rows: [
         ...text('emergencyName', patient.emergencyName),
         ...text('emergencyRelation', patient.emergencyRelation),
-        ...(patient.emergencyPhones.length > 0 ? [{ label: { field: 'emergencyPhones' }, value: { lines: patient.emergencyPhones } }] : []),
+        ...(patient.emergencyPhones.length > 0 ? row({ label: { field: 'emergencyPhones' }, value: { lines: patient.emergencyPhones } }) : []),
         ...text('emergencyAddress', patient.emergencyAddress),
       ],
     },
@@ -101,7 +105,7 @@ export function overviewSections(patient: PatientProfileFieldsFragment, referred
         ...text('referralSourceId', patient.referralSource?.value),
         ...text('referralSubSource', patient.referralSubSource),
         ...(patient.referredByPatient && referredByName
-          ? [{ label: { field: 'referredByPatientId' }, value: { patient: { id: patient.referredByPatient.id, name: referredByName } } }]
+          ? row({ label: { field: 'referredByPatientId' }, value: { patient: { id: patient.referredByPatient.id, name: referredByName } } })
           : []),
         ...text('referredByUserId', patient.referredByUser?.name),
         ...text('referralDetails', patient.referralDetails),
@@ -110,7 +114,7 @@ export function overviewSections(patient: PatientProfileFieldsFragment, referred
     {
       id: 'ids',
       rows: [
-        ...(patient.fileNumber > 0 ? [{ label: { field: 'fileNumber' }, value: { text: String(patient.fileNumber) } }] : []),
+        ...(patient.fileNumber > 0 ? row({ label: { field: 'fileNumber' }, value: { text: String(patient.fileNumber) } }) : []),
         ...text('customId', patient.customId),
         ...text('referenceId', patient.referenceId),
         { label: { key: 'patientProfile.overview.registered' }, value: { date: patient.createdAt } },
@@ -120,7 +124,7 @@ export function overviewSections(patient: PatientProfileFieldsFragment, referred
     {
       id: 'recall',
       rows: [
-        ...(filled(patient.dueDate) ? [{ label: { field: 'dueDate' }, value: { plainDate: patient.dueDate } }] : []),
+        ...(filled(patient.dueDate) ? row({ label: { field: 'dueDate' }, value: { plainDate: patient.dueDate } }) : []),
         ...text('dueNote', patient.dueNote),
       ],
     },

@@ -10,7 +10,7 @@ import {
 } from '../../src/gql/graphql';
 import { patientDisplayNames, usePhoneDisplay } from '../public';
 import { duplicateLead, registrationSentence } from './approval';
-import { patientLabel } from './patientLabels';
+import { enumLabel } from './patientLabels';
 import { formatPlainDate } from './plainDates';
 
 /** How a pending patient registered, what they entered, and the existing patients they may duplicate. */
@@ -57,7 +57,7 @@ export function useApprovalPanel(patient: PatientProfileFieldsFragment) {
           ? t('patientProfile.approval.birthDateWithAge', { date: birth, age: t('patientProfile.header.age', { age: patient.age }) })
           : (birth ?? notGiven),
     },
-    { label: t('patientProfile.approval.gender'), value: patient.gender ? patientLabel(t, 'gender', patient.gender) : notGiven },
+    { label: t('patientProfile.approval.gender'), value: patient.gender ? enumLabel(t, { enumGroup: 'gender', value: patient.gender }) : notGiven },
   ];
   const matches = (duplicates.data?.patientDuplicates ?? []).map((duplicate, index) => ({
     key: duplicate.patient?.id ?? `outside-${index}`,

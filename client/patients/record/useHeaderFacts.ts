@@ -6,7 +6,7 @@ import { useLocale } from '../../foundation/i18n/useLocale';
 import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
 import { useShell } from '../../foundation/shell/context/useShell';
 import { PatientNextRecallDocument, type PatientProfileFieldsFragment } from '../../src/gql/graphql';
-import { patientLabel } from './patientLabels';
+import { enumLabel } from './patientLabels';
 import { formatPlainDate, isBeforeToday } from './plainDates';
 
 export interface HeaderPermissions {
@@ -52,7 +52,7 @@ export function useHeaderFacts(patient: PatientProfileFieldsFragment, allowDelet
   ];
   const facts = [
     patient.age !== null && patient.age !== undefined ? t('patientProfile.header.age', { age: patient.age }) : null,
-    patient.gender ? patientLabel(t, 'gender', patient.gender) : null,
+    patient.gender ? enumLabel(t, { enumGroup: 'gender', value: patient.gender }) : null,
     patient.phone1 ? phoneText(patient.phone1) : null,
     patient.branch.name,
     patient.practitioner?.name ?? null,

@@ -5,7 +5,7 @@ import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { FamilyRelation } from '../../../src/gql/graphql';
 import { PatientPicker, patientDisplayNames } from '../../public';
 import { FAMILY_RELATIONS, useFamily } from '../family/useFamily';
-import { hasMessage, nameAsWords, patientLabel } from '../patientLabels';
+import { relationLabel, relationOfLabel } from '../patientLabels';
 import { ConfirmDialog } from './ConfirmDialog';
 
 export interface FamilyTabProps {
@@ -22,11 +22,8 @@ export function FamilyTab({ patientId, mayEdit }: FamilyTabProps) {
   const [removing, setRemoving] = useState<{ id: string; relativeId: string | null; name: string } | null>(null);
   const ids = { relation: useId(), primary: useId(), picker: useId() };
 
-  const relationText = (value: FamilyRelation, inverse: boolean, name: string) => {
-    if (!inverse) return patientLabel(t, 'relation', value);
-    const key = `patient.relationOf.${value}`;
-    return hasMessage(key) ? t(key, { name }) : `${nameAsWords(value)} · ${name}`;
-  };
+  const relationText = (value: FamilyRelation, inverse: boolean, name: string) =>
+    inverse ? relationOfLabel(t, value, name) : relationLabel(t, value);
 
   if (family.error) return <QueryErrorNotice error={family.error} onRetry={family.retry} />;
 
@@ -91,7 +88,7 @@ export function FamilyTab({ patientId, mayEdit }: FamilyTabProps) {
           <select id={ids.relation} value={relation} onChange={(event) => setRelation(event.target.value as FamilyRelation)}>
             {FAMILY_RELATIONS.map((value) => (
               <option key={value} value={value}>
-                {patientLabel(t, 'relation', value)}
+                {relationLabel(t, value)}
               </option>
             ))}
           </select>

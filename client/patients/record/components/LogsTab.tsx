@@ -3,23 +3,13 @@ import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { logChanges, logValueText } from '../logs/logValues';
 import { useLogs } from '../logs/useLogs';
-import { hasMessage } from '../patientLabels';
-
-const OWN_FIELD_LABELS: Readonly<Record<string, string>> = {
-  tagIds: 'patientProfile.logs.tags',
-  familyLink: 'patientProfile.logs.familyLink',
-};
+import { logFieldLabel } from '../patientLabels';
 
 export function LogsTab({ patientId }: { readonly patientId: string }) {
   const t = useT();
   const { formatters } = useShell();
   const logs = useLogs(patientId);
 
-  const fieldLabel = (field: string) => {
-    const own = OWN_FIELD_LABELS[field];
-    if (own) return t(own);
-    return hasMessage(`patient.field.${field}`) ? t(`patient.field.${field}`) : field;
-  };
   const valueText = (value: unknown) => logValueText(value) ?? t('patientProfile.logs.emptyValue');
 
   if (logs.error) return <QueryErrorNotice error={logs.error} onRetry={logs.retry} />;
@@ -39,7 +29,7 @@ export function LogsTab({ patientId }: { readonly patientId: string }) {
             <ul className="record-logs__changes">
               {logChanges(entry.changes).map((change) => (
                 <li key={change.field}>
-                  {t('patientProfile.logs.change', { field: fieldLabel(change.field), from: valueText(change.from), to: valueText(change.to) })}
+                  {t('patientProfile.logs.change', { field: logFieldLabel(t, change.field), from: valueText(change.from), to: valueText(change.to) })}
                 </li>
               ))}
             </ul>

@@ -4,7 +4,7 @@ import { useShell } from '../../../foundation/shell/context/useShell';
 import type { PatientProfileFieldsFragment } from '../../../src/gql/graphql';
 import { patientDisplayNames, usePhoneDisplay } from '../../public';
 import { overviewSections, type OverviewRow, type OverviewValue } from '../overview';
-import { patientLabel } from '../patientLabels';
+import { enumLabel, fieldLabel } from '../patientLabels';
 import { formatMonthDay, formatPlainDate } from '../plainDates';
 
 export function OverviewTab({ patient }: { readonly patient: PatientProfileFieldsFragment }) {
@@ -16,15 +16,15 @@ export function OverviewTab({ patient }: { readonly patient: PatientProfileField
   const regions = new Intl.DisplayNames([formatters.localeTag], { type: 'region' });
 
   const labelOf = (label: OverviewRow['label']) =>
-    'field' in label ? patientLabel(t, 'field', label.field)
+    'field' in label ? fieldLabel(t, label.field)
     : 'key' in label ? t(label.key)
-    : patientLabel(t, label.enumGroup, label.value);
+    : enumLabel(t, label);
 
   const valueOf = (value: OverviewValue) => {
     if ('text' in value) return value.text;
     if ('lines' in value) return value.lines.map((line) => <div key={line}>{phoneText(line)}</div>);
     if ('phone' in value) return phoneText(value.phone);
-    if ('enumGroup' in value) return patientLabel(t, value.enumGroup, value.value);
+    if ('enumGroup' in value) return enumLabel(t, value);
     if ('region' in value) return regions.of(value.region) ?? value.region;
     if ('plainDate' in value) return formatPlainDate(formatters.localeTag, value.plainDate, 'long');
     if ('monthDay' in value) return formatMonthDay(formatters.localeTag, value.monthDay[0], value.monthDay[1]);
