@@ -3,6 +3,7 @@ import { useCallback, useMemo, useState } from 'react';
 import { toast } from 'sonner';
 import { toApiError } from '../../foundation/api/toApiError';
 import { invalidates } from '../../foundation/cache/invalidates';
+import { useInvalidate } from '../../foundation/cache/useInvalidate';
 import { queryKey } from '../../foundation/cache/queryKey';
 import { useSingleFlight } from '../../foundation/hooks/useSingleFlight';
 import { useT } from '../../foundation/i18n/useLocale';
@@ -12,6 +13,7 @@ import {
   RecordConfirmPatientDocument,
   RecordRejectPatientDocument,
   SetPatientDisabledDocument,
+  SetPatientTagsDocument,
 } from '../../src/gql/graphql';
 import { patientRecordKey } from './keys';
 import { useLeaveRecord } from './useLeaveRecord';
@@ -33,18 +35,22 @@ export function useRecordActions(patientId: string) {
   const leave = useLeaveRecord(patientId);
   const [failure, setFailure] = useState<string | null>(null);
   const recordKey = useMemo(() => patientRecordKey(patientId), [patientId]);
+  const invalidate = useInvalidate();
 
+  /** Runs one action; resolves true when it succeeded. */
   const run = useCallback(
-    (action: () => Promise<string>, own: OwnTexts = {}) =>
-      flight.run(async () => {
+    async (action: () => Promise<string>, own: OwnTexts = {}) =>
+      (await flight.run(async () => {
         setFailure(null);
         try {
           toast.success(await action());
+          return true;
         } catch (error) {
           const { code } = toApiError(error);
           setFailure(own[code] ?? t(`errors.${code}`));
+          return false;
         }
-      }),
+      })) === true,
     [flight, t],
   );
 
@@ -105,5 +111,17 @@ export function useRecordActions(patientId: string) {
     [run, client, patientId, leave, t],
   );
 
-  return { busy: flight.busy, failure, assignFileNumber, setDisabled, moveToRecycleBin, approve, reject };
+  const setTags = useCallback(
+    (tagIds: readonly string[]) =>
+      run(async () => {
+        await client.mutate({ mutation: SetPatientTagsDocument, variables: { patientId, tagIds: [...tagIds] }, ...invalidates(recordKey) });
+        return t('patientProfile.tags.saved');
+      }),
+    [run, client, patientId, recordKey, t],
+  );
+
+  /** After a change made elsewhere (the recall dialog sends its own request). */
+  const refetch = useCallback(() => void invalidate(recordKey), [invalidate, recordKey]);
+
+  return { busy: flight.busy, failure, assignFileNumber, setTags, refetch, setDisabled, moveToRecycleBin, approve, reject };
 }

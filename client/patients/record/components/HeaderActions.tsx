@@ -2,21 +2,25 @@ import * as Menu from '@radix-ui/react-dropdown-menu';
 import { Link } from '@tanstack/react-router';
 import { useState } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
+import { RecallDateDialog } from '../../directory/bulk/RecallDateDialog';
+import type { RecallDateValue } from '../../directory/bulk/useRecallDate';
 import type { HeaderPermissions } from '../useHeaderFacts';
 import { ConfirmDialog } from './ConfirmDialog';
 
-type Question = 'assign' | 'disable' | 'delete';
+type Question = 'assign' | 'disable' | 'delete' | 'recall';
 
 export interface HeaderActionsProps {
   readonly patientId: string;
   readonly name: string;
   readonly fileNumber: number;
   readonly isDisabled: boolean;
+  readonly recall: RecallDateValue;
   readonly may: HeaderPermissions;
   readonly busy: boolean;
   readonly onAssignFileNumber: () => Promise<unknown>;
   readonly onSetDisabled: (value: boolean) => Promise<unknown>;
   readonly onMoveToRecycleBin: () => Promise<unknown>;
+  readonly onRecallSaved: () => void;
 }
 
 /** "Edit" and the menu of the header's actions, each behind its question when it has one. */
@@ -38,6 +42,11 @@ export function HeaderActions(props: HeaderActionsProps) {
         <Link to="/patients/$patientId/edit" params={{ patientId: props.patientId }} className="button">
           {t('patientProfile.actions.edit')}
         </Link>
+      )}
+      {may.edit && (
+        <button type="button" className="button button--quiet" disabled={busy} onClick={() => setAsking('recall')}>
+          {t('patientProfile.actions.setRecall')}
+        </button>
       )}
       {menuItems.length > 0 && (
         <Menu.Root dir={dir}>
@@ -81,6 +90,13 @@ export function HeaderActions(props: HeaderActionsProps) {
         busy={busy}
         onConfirm={answer(props.onMoveToRecycleBin)}
         onCancel={() => setAsking(null)}
+      />
+      <RecallDateDialog
+        open={asking === 'recall'}
+        onOpenChange={(open) => setAsking(open ? 'recall' : null)}
+        patientIds={[props.patientId]}
+        current={props.recall}
+        onSaved={props.onRecallSaved}
       />
     </div>
   );

@@ -15,6 +15,8 @@ export interface RecordHeaderProps {
   readonly recall: string | null;
   readonly alerts: ReactNode;
   readonly actions: ReactNode;
+  /** The "Edit tags" control, for a user who may edit the patient. */
+  readonly editTags: ReactNode;
   readonly failure: string | null;
 }
 
@@ -45,13 +47,14 @@ export function RecordHeader(props: RecordHeaderProps) {
         </p>
         <p className="record-header__facts">{props.facts.join(' · ')}</p>
         {props.alerts}
-        {(patient.tags.length > 0 || props.recall) && (
+        {(patient.tags.length > 0 || props.recall || props.editTags) && (
           <p className="record-header__tags">
             {patient.tags.map((tag) => (
               <span key={tag.id} className="record-tag" style={{ borderColor: tag.color }}>
                 {tag.name}
               </span>
             ))}
+            {props.editTags}
             {props.recall && <span className="record-chip">{props.recall}</span>}
           </p>
         )}

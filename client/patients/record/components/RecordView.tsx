@@ -9,6 +9,7 @@ import type { useRecordAddress } from '../useRecordAddress';
 import { useRecordActions } from '../useRecordActions';
 import { useRecordAlerts } from '../useRecordAlerts';
 import { AlertsStrip } from './AlertsStrip';
+import { EditTagsControl } from './EditTagsControl';
 import { ApprovalPanel } from './ApprovalPanel';
 import { FamilyTab } from './FamilyTab';
 import { HeaderActions } from './HeaderActions';
@@ -96,6 +97,7 @@ export function RecordView({ patient, allowDelete, notation, address }: RecordVi
         nextVisit={facts.nextVisit}
         recall={facts.recall}
         failure={actions.failure}
+        editTags={facts.may.edit && <EditTagsControl current={patient.tags.map((tag) => tag.id)} busy={actions.busy} onSave={actions.setTags} />}
         alerts={<AlertsStrip items={alerts.items} error={alerts.error} onRetry={alerts.retry} onOpen={openTab} />}
         actions={
           <HeaderActions
@@ -103,11 +105,13 @@ export function RecordView({ patient, allowDelete, notation, address }: RecordVi
             name={facts.names.primary}
             fileNumber={patient.fileNumber}
             isDisabled={patient.isDisabled}
+            recall={{ dueDate: patient.dueDate ?? null, dueNote: patient.dueNote ?? null }}
             may={facts.may}
             busy={actions.busy}
             onAssignFileNumber={actions.assignFileNumber}
             onSetDisabled={actions.setDisabled}
             onMoveToRecycleBin={actions.moveToRecycleBin}
+            onRecallSaved={actions.refetch}
           />
         }
       />
