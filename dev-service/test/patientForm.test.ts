@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { codeOf, startHarness, type GqlError, type Harness } from './harness.js';
+import { LiveClient } from './liveClient.js';
 import { signedIn } from './signedIn.js';
 
 const FIELDS = `id fileNumber firstName lastName phone1 phone1Valid phone2 emergencyPhones birthDate birthMonth birthDay email
@@ -204,6 +205,27 @@ describe('updating patients', () => {
     expect(saved.errors).toBeUndefined();
     const stored = (await h.gql(PATIENT, { id: patient.id }, tokens.owner)) as Answer<{ patient: PatientData }>;
     expect(stored.data!.patient).toMatchObject({ phone1: '+9647712345678', emergencyPhones: ['+9647701111111'], job: 'Nurse' });
+  });
+});
+
+describe('patient events', () => {
+  const EVENTS = 'subscription PatientEvents($patientId: ID!) { patientEvents(patientId: $patientId) { kind patientId } }';
+
+  it('tells an open record about a saved change, and only about changes', async () => {
+    const patient = await created(base);
+    const client = await LiveClient.connected(h.url, tokens.reception);
+    try {
+      const id = client.subscribe(EVENTS, { patientId: patient.id });
+      while (h.server.services.live.subscriberCount(`patientEvents:${patient.id}`) < 1) await new Promise((resolve) => setTimeout(resolve, 5));
+      expect((await update(patient.id, { job: null })).errors).toBeUndefined(); // nothing changes
+      expect((await update(patient.id, { job: 'Pilot' })).errors).toBeUndefined();
+      await client.next((m) => m.id === id && m.type === 'next');
+      expect(client.messages.filter((m) => m.id === id && m.type === 'next').map((m) => m.payload)).toEqual([
+        { data: { patientEvents: { kind: 'UPDATED', patientId: patient.id } } },
+      ]);
+    } finally {
+      client.close();
+    }
   });
 });
 

@@ -1,9 +1,11 @@
 import crypto from 'node:crypto';
+import type { Services } from '../../context.js';
 import type { Db } from '../../db/database.js';
 import { serviceError } from '../../errors.js';
 import { changedFields, logChange } from '../changeLog.js';
 import { visiblePatient } from '../patientAccess.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
+import { publishPatientChanged } from '../record/patientEvents.js';
 import { patientSearchText } from '../searchText.js';
 import { loadPatientFormSettings, missingRequiredFields } from './clinicSettings.js';
 import { checkCustomValues, loadCustomFields } from './customFields.js';
@@ -153,11 +155,15 @@ function replaceTags(db: Db, patientId: string, tagIds: string[]): void {
   for (const tagId of tagIds) insert.run(patientId, tagId);
 }
 
-/** Creating and changing patients: every rule of the patient input, and one change-log entry per write. */
+/**
+ * Creating and changing patients: every rule of the patient input, one change-log entry per write, and the change
+ * told to open records once it has committed.
+ */
 export class PatientWriter {
   constructor(
     private readonly db: Db,
     private readonly now: () => string,
+    private readonly services: Pick<Services, 'live'>,
   ) {}
 
   create(caller: Caller, input: RawPatientInput): PatientRecordRow {
@@ -188,6 +194,7 @@ export class PatientWriter {
         changes: changedFields({}, after), userId: caller.userId, at,
       });
     })();
+    publishPatientChanged(this.services, id, 'CREATED');
     return loadPatientRow(this.db, id)!;
   }
 
@@ -214,6 +221,7 @@ export class PatientWriter {
       if (tagIds) replaceTags(this.db, id, tagIds);
       logChange(this.db, { companyId: caller.companyId, entityType: 'Patient', entityId: id, action: 'UPDATE', changes, userId: caller.userId, at });
     })();
+    publishPatientChanged(this.services, id);
     return loadPatientRow(this.db, id)!;
   }
 }

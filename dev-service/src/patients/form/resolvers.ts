@@ -9,7 +9,7 @@ import { PatientWriter } from './patientWriter.js';
 // GraphQL resolvers of creating and editing patients.
 
 const callerOf = (context: RequestContext) => loadCaller(context.services.db, context.viewer().userId);
-const writer = (context: RequestContext) => new PatientWriter(context.services.db, () => context.services.clock.nowIso());
+const writer = (context: RequestContext) => new PatientWriter(context.services.db, () => context.services.clock.nowIso(), context.services);
 
 function customFields(_: unknown, args: { entity: 'PATIENT' }, context: RequestContext) {
   return loadCustomFields(context.services.db, callerOf(context).companyId, args.entity);
