@@ -47,6 +47,10 @@ export async function watchForFaults(page) {
     if (message.type() === 'error') faults.push(`console error: ${message.text()}`);
   });
   page.on('pageerror', (error) => faults.push(`uncaught: ${error.message}`));
-  page.on('requestfailed', (request) => faults.push(`request failed: ${request.url()} ${request.failure()?.errorText}`));
+  page.on('requestfailed', (request) => {
+    // A screen that closes cancels the queries it no longer needs; a cancelled request is not a fault.
+    const reason = request.failure()?.errorText;
+    if (reason !== 'net::ERR_ABORTED') faults.push(`request failed: ${request.url()} ${reason}`);
+  });
   return faults;
 }

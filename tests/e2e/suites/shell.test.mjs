@@ -73,7 +73,7 @@ const ADDRESSES = [
   {
     identifier: 'trainee', language: 'en',
     visits: [
-      ['/patients', comingSoon('en', 'patients')],
+      ['/tasks', comingSoon('en', 'tasks')],
       ['/calendar', comingSoon('en', 'calendar')],
       // The trainee holds an analytics permission, but the clinic does not show them analytics.
       ['/reports', noAccess('en', 'reports')],
