@@ -1,5 +1,5 @@
 import type { PatientProfileFieldsFragment } from '../../src/gql/graphql';
-import type { PatientEnumGroup, PatientEnums, PatientEnumValue, PatientField } from './patientLabels';
+import type { PatientEnumValue, PatientField } from './patientLabels';
 
 export interface OverviewRow {
   /** The shared patient field (`patient.field.*`) or a record text (`patientProfile.*` key). */
@@ -32,8 +32,9 @@ function text(field: PatientField, value: string | null | undefined): OverviewRo
   return filled(value) ? [{ label: { field }, value: { text: value } }] : [];
 }
 
-function enumRow<G extends PatientEnumGroup>(group: G & PatientField, value: PatientEnums[G] | null | undefined): OverviewRow[] {
-  return value ? [{ label: { field: group }, value: { enumGroup: group, value } as PatientEnumValue }] : [];
+/** An enumeration field's row, labelled with the field its group is named after. */
+function enumRow(value: PatientEnumValue | null | undefined): OverviewRow[] {
+  return value ? [{ label: { field: value.enumGroup }, value }] : [];
 }
 
 function phone(field: PatientField, value: string | null | undefined, valid: boolean): OverviewRow[] {
@@ -81,10 +82,10 @@ export function overviewSections(patient: PatientProfileFieldsFragment, referred
     {
       id: 'identity',
       rows: [
-        ...enumRow('title', patient.title),
-        ...enumRow('gender', patient.gender),
+        ...enumRow(patient.title && { enumGroup: 'title', value: patient.title }),
+        ...enumRow(patient.gender && { enumGroup: 'gender', value: patient.gender }),
         ...birthRow(patient),
-        ...enumRow('maritalStatus', patient.maritalStatus),
+        ...enumRow(patient.maritalStatus && { enumGroup: 'maritalStatus', value: patient.maritalStatus }),
         ...idRow(patient),
         ...region('nationality', patient.nationality),
         ...text('job', patient.job),

@@ -14,14 +14,14 @@ export const PATIENT_FIELDS = [
 export type PatientField = (typeof PATIENT_FIELDS)[number];
 
 /** The patient enumerations with shared labels (`patient.<group>.<value>`), by group. */
-export interface PatientEnums {
+interface PatientEnums {
   readonly title: PatientTitle;
   readonly gender: Gender;
   readonly maritalStatus: MaritalStatus;
   readonly idType: IdType;
 }
 
-export type PatientEnumGroup = keyof PatientEnums;
+type PatientEnumGroup = keyof PatientEnums;
 
 /** A patient enumeration value with its group, as the overview carries it. */
 export type PatientEnumValue = { [G in PatientEnumGroup]: { readonly enumGroup: G; readonly value: PatientEnums[G] } }[PatientEnumGroup];
