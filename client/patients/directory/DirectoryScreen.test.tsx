@@ -1,4 +1,4 @@
-import { cleanup, screen, waitFor, within } from '@testing-library/react';
+import { cleanup, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it } from 'vitest';
 import { fakeMe } from '../../foundation/testing/fakeMe';
@@ -19,6 +19,20 @@ describe('the patient directory', { timeout: 30_000 }, () => {
     await userEvent.type(box, 'ali');
     await waitFor(() => expect(router.state.location.search).toEqual({ q: 'ali' }));
     await waitFor(() => expect(lastList(sent)).toMatchObject({ filter: { search: 'ali', branchId: 'branch-a' } }));
+  });
+
+  it('a search committed while a record is on its way does not pull the user back to the list', async () => {
+    const { router } = renderDirectoryAt('/patients');
+    const box = await searchBox();
+    fireEvent.change(box, { target: { value: 'zainab' } });
+    void router.navigate({ to: '/patients/$patientId', params: { patientId: 'patient-4' } });
+    // The record's screen is still loading when the search is committed.
+    await waitFor(() => expect(router.latestLocation.pathname).toBe('/patients/patient-4'));
+    expect(router.state.resolvedLocation?.pathname).toBe('/patients');
+    fireEvent.keyDown(box, { key: 'Enter' });
+    await waitFor(() => expect(router.state.location.pathname).toBe('/patients/patient-4'));
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    expect(router.state.location.pathname).toBe('/patients/patient-4');
   });
 
   it('Escape empties the box and the address; Enter commits at once', async () => {
