@@ -88,16 +88,12 @@ export const patientFieldResolvers = {
     referredByPatient: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
       row.referred_by_patient_id ? loadPatientRow(context.services.db, row.referred_by_patient_id) : null,
     priceListId: (row: PatientRecordRow) => row.price_list_id,
-    priceList: (row: PatientRecordRow, _: unknown, context: RequestContext) => {
-      if (!row.price_list_id) return null;
-      const hasTable = context.services.db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'price_lists'").get();
-      if (!hasTable) return null;
-      return (
-        (context.services.db.prepare('SELECT id, name FROM price_lists WHERE id = ?').get(row.price_list_id) as
-          | { id: string; name: string }
-          | undefined) ?? null
-      );
-    },
+    priceList: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
+      row.price_list_id
+        ? ((context.services.db.prepare('SELECT id, name FROM price_lists WHERE id = ?').get(row.price_list_id) as
+            | { id: string; name: string }
+            | undefined) ?? null)
+        : null,
     tags: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
       context.services.db
         .prepare(
