@@ -1,4 +1,4 @@
-import { isSupportedCountry, parsePhoneNumberFromString, type CountryCode } from 'libphonenumber-js';
+import { isSupportedCountry, parsePhoneNumberFromString, type CountryCode } from 'libphonenumber-js/max';
 import { normalizeForSearch } from '../../foundation/locale/search/normalizeForSearch';
 import { normalizeDigits } from '../../foundation/locale/numbers/digits';
 

@@ -1,4 +1,4 @@
-import { parsePhoneNumberFromString } from 'libphonenumber-js';
+import { parsePhoneNumberFromString } from 'libphonenumber-js/max';
 import { normalizeForSearch, searchWords } from './normalizeForSearch.js';
 
 export interface PatientSearchFields {
