@@ -114,6 +114,7 @@ export function useNotificationCentre() {
     unseenOnly,
     setUnseenOnly,
     unseenCount,
+    countKnown: list.data !== undefined,
     list,
     counts: counts.data?.notificationCounts,
     hasUnseenInView: unseenInView.length > 0,

@@ -21,7 +21,7 @@ function storeWith(...items: ReturnType<typeof notification>[]) {
 }
 
 async function openPanel() {
-  await userEvent.click(await screen.findByRole('button', { name: /^Notifications,/ }));
+  await userEvent.click(await screen.findByRole('button', { name: /^Notifications(,|$)/ }));
   return screen.findByRole('region', { name: 'Notifications' });
 }
 
@@ -42,6 +42,16 @@ describe('the bell', () => {
     renderBell(storeWith(...items, notification('seen', { seenAt: '2026-12-16T09:00:00Z' })));
     const bell = await screen.findByRole('button', { name: label });
     expect(bell.querySelector('.notification-bell__badge')?.textContent ?? null).toBe(badge);
+  });
+
+  it('does not claim "none unread" while the count is unknown', async () => {
+    const store = storeWith(notification('a'));
+    store.failing.add('Notifications');
+    renderBell(store);
+    await waitFor(() => expect(store.sent('Notifications')).toHaveLength(1));
+    await act(async () => undefined);
+    expect(screen.getByRole('button', { name: 'Notifications' })).toBeTruthy();
+    expect(screen.queryByRole('button', { name: /^Notifications,/ })).toBeNull();
   });
 });
 

@@ -29,6 +29,10 @@ export function NotificationBell() {
   const centre = useNotificationCentre();
   const [settingsOpen, setSettingsOpen] = useState(false);
   const badge = badgeText(centre.unseenCount, (value) => formatters.number(value));
+  // Until the list has answered, the count is unknown: the bell does not claim that nothing is unread.
+  const label = centre.countKnown
+    ? t('notifications.centre.bell', { count: centre.unseenCount })
+    : t('notifications.centre.title');
 
   const openSettings = () => {
     centre.setOpen(false);
@@ -38,7 +42,7 @@ export function NotificationBell() {
   return (
     <>
       <Popover.Root open={centre.open} onOpenChange={centre.setOpen}>
-        <Popover.Trigger className="notification-bell" aria-label={t('notifications.centre.bell', { count: centre.unseenCount })}>
+        <Popover.Trigger className="notification-bell" aria-label={label}>
           <BellIcon />
           {badge !== null && (
             <span className="notification-bell__badge" aria-hidden="true">
