@@ -1,11 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { catalogues } from '../../foundation/i18n/catalogues';
+import { currentCatalogues } from '../../foundation/i18n/catalogues';
 import { createTranslator } from '../../foundation/i18n/translator';
 import { buildChartLayout } from '../teeth/chartLayout';
 import { toothText } from './toothText';
 
-const en = toothText(createTranslator('en', catalogues), 'en');
-const ar = toothText(createTranslator('ar', catalogues), 'ar');
+const en = toothText(createTranslator('en', currentCatalogues()), 'en');
+const ar = toothText(createTranslator('ar', currentCatalogues()), 'ar');
 
 describe('tooth names', () => {
   it.each([

@@ -1,4 +1,4 @@
-import { useLayoutEffect, useMemo, type ReactNode } from 'react';
+import { useLayoutEffect, useMemo, useSyncExternalStore, type ReactNode } from 'react';
 import { applyDocumentLook } from '../locale/preferences/documentAttributes';
 import { PreferencesContext } from '../locale/preferences/preferencesContext';
 import { browserPreferenceStore, type PreferenceStore } from '../locale/preferences/preferenceStore';
@@ -6,7 +6,7 @@ import { usePreferenceState } from '../locale/preferences/usePreferences';
 import { brandPalette } from '../shell/brand/brandPalette';
 import { applyBrandPalette, removeBrandPalette } from '../shell/brand/brandProperties';
 import { useBrandColours } from '../shell/brand/brandStore';
-import { catalogues as appCatalogues } from './catalogues';
+import { currentCatalogues, subscribeToCatalogues } from './catalogues';
 import { I18nContext, type LocaleValue } from './i18nContext';
 import { directionOf, type Language } from './languages';
 import { createTranslator, type Catalogues, type TranslationErrorHandler } from './translator';
@@ -16,6 +16,7 @@ export interface I18nProviderProps {
   readonly locale: Language;
   /** The device's preferences; by default the page's own local store and dark-mode setting. */
   readonly preferences?: PreferenceStore;
+  /** Fixed catalogues; by default the app's, which grow as modules load their texts. */
   readonly catalogues?: Catalogues;
   readonly onError?: TranslationErrorHandler;
   readonly children: ReactNode;
@@ -30,7 +31,9 @@ const reportQuietly: TranslationErrorHandler = (key, error) => {
  * Translates in the language of the device's preferences, and keeps the page's language, direction and theme in
  * step with them before the page paints, together with the signed-in clinic's accent colours for that theme.
  */
-export function I18nProvider({ locale: fallbackLocale, preferences, catalogues = appCatalogues, onError = reportQuietly, children }: I18nProviderProps) {
+export function I18nProvider({ locale: fallbackLocale, preferences, catalogues: fixed, onError = reportQuietly, children }: I18nProviderProps) {
+  const loaded = useSyncExternalStore(subscribeToCatalogues, currentCatalogues);
+  const catalogues = fixed ?? loaded;
   const store = useMemo(() => preferences ?? browserPreferenceStore(fallbackLocale), [preferences, fallbackLocale]);
   const { locale, resolvedTheme } = usePreferenceState(store);
   const value = useMemo<LocaleValue>(

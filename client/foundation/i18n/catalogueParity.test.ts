@@ -1,7 +1,7 @@
 import { parse, TYPE, type MessageFormatElement } from '@formatjs/icu-messageformat-parser';
 import { describe, expect, it } from 'vitest';
 import { mergeCatalogueParts, type Catalogue } from './catalogue';
-import { catalogues } from './catalogues';
+import { currentCatalogues } from './catalogues';
 
 function flatten(catalogue: Catalogue, prefix = ''): Map<string, string> {
   const result = new Map<string, string>();
@@ -46,7 +46,7 @@ function parityProblems(english: Catalogue, arabic: Catalogue): string[] {
 
 describe('catalogue parity', () => {
   it('has every key in both languages with the same placeholders', () => {
-    expect(parityProblems(catalogues.en, catalogues.ar)).toEqual([]);
+    expect(parityProblems(currentCatalogues().en, currentCatalogues().ar)).toEqual([]);
   });
 
   it('finds a key or a placeholder missing on one side', () => {

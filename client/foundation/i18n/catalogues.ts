@@ -34,35 +34,22 @@ import guardsAr from '../workspace/guards/messages.ar.json';
 import guardsEn from '../workspace/guards/messages.en.json';
 import notificationsAr from '../notifications/messages.ar.json';
 import notificationsEn from '../notifications/messages.en.json';
-import patientPickerAr from '../../patients/picker/messages.ar.json';
-import patientPickerEn from '../../patients/picker/messages.en.json';
-import patientProfileAr from '../../patients/record/messages.ar.json';
-import patientProfileEn from '../../patients/record/messages.en.json';
-import patientDirectoryAr from '../../patients/directory/messages.ar.json';
-import patientDirectoryEn from '../../patients/directory/messages.en.json';
-import patientToolsAr from '../../patients/directory/bulk/messages.ar.json';
-import patientToolsEn from '../../patients/directory/bulk/messages.en.json';
-import patientSharedAr from '../../patients/shared/messages.ar.json';
-import patientSharedEn from '../../patients/shared/messages.en.json';
-import patientFormAr from '../../patients/form/messages.ar.json';
-import patientFormEn from '../../patients/form/messages.en.json';
-import chartAr from '../../clinical/chart/messages.ar.json';
-import chartEn from '../../clinical/chart/messages.en.json';
-import toothNotesAr from '../../clinical/chart/notes/messages.ar.json';
-import toothNotesEn from '../../clinical/chart/notes/messages.en.json';
-import toothCanalsAr from '../../clinical/chart/canals/messages.ar.json';
-import toothCanalsEn from '../../clinical/chart/canals/messages.en.json';
-import { mergeCatalogueParts } from './catalogue';
+import { mergeCatalogueParts, type Catalogue } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
+import type { Language } from './languages';
 import type { Catalogues } from './translator';
 
-/** Every module's texts, merged per language. A module adds its two files here. */
-export const catalogues: Catalogues = {
-  en: mergeCatalogueParts([
+/**
+ * The texts a module brings with its screens: its catalogue parts in each language. A module lists them in its own
+ * `texts.ts` and its routes load them with the screen's code through `withTexts`.
+ */
+export type ModuleTexts = Readonly<Record<Language, readonly Catalogue[]>>;
+
+/** The texts of the sign-in, the shell and every shared piece: on hand from the first screen. */
+const FOUNDATION_TEXTS: ModuleTexts = {
+  en: [
     rootEn,
-    patientSharedEn,
-    patientFormEn,
     sessionEn,
     signInEn,
     passwordEn,
@@ -81,17 +68,9 @@ export const catalogues: Catalogues = {
     workspaceTabsEn,
     guardsEn,
     notificationsEn,
-    chartEn,
-    toothNotesEn, toothCanalsEn,
-    patientPickerEn,
-    patientProfileEn,
-    patientDirectoryEn,
-    patientToolsEn,
-  ]),
-  ar: mergeCatalogueParts([
+  ],
+  ar: [
     rootAr,
-    patientSharedAr,
-    patientFormAr,
     sessionAr,
     signInAr,
     passwordAr,
@@ -110,11 +89,43 @@ export const catalogues: Catalogues = {
     workspaceTabsAr,
     guardsAr,
     notificationsAr,
-    chartAr,
-    toothNotesAr, toothCanalsAr,
-    patientPickerAr,
-    patientProfileAr,
-    patientDirectoryAr,
-    patientToolsAr,
-  ]),
+  ],
 };
+
+const added = new Set<ModuleTexts>();
+const listeners = new Set<() => void>();
+
+function merged(): Catalogues {
+  const all = [FOUNDATION_TEXTS, ...added];
+  const inLanguage = (language: Language) => mergeCatalogueParts(all.flatMap((texts) => texts[language]));
+  return { en: inLanguage('en'), ar: inLanguage('ar') };
+}
+
+let current = merged();
+
+/** The catalogues as they stand: the foundation's texts and those of every module loaded so far. */
+export function currentCatalogues(): Catalogues {
+  return current;
+}
+
+/** Adds a module's texts (once; adding the same texts again changes nothing) and tells every listener. */
+export function addModuleTexts(texts: ModuleTexts): void {
+  if (added.has(texts)) return;
+  const before = current;
+  added.add(texts);
+  try {
+    current = merged();
+  } catch (error) {
+    added.delete(texts);
+    current = before;
+    throw error;
+  }
+  for (const listener of listeners) listener();
+}
+
+export function subscribeToCatalogues(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => {
+    listeners.delete(listener);
+  };
+}

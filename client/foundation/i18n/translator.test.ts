@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { catalogues } from './catalogues';
+import { currentCatalogues } from './catalogues';
 import { createTranslator, type Catalogues } from './translator';
 
 const FSI = '\u2068';
@@ -73,8 +73,8 @@ describe('translator', () => {
   });
 
   it('words the error messages of the real catalogue in both languages', () => {
-    const en = createTranslator('en', catalogues);
-    const ar = createTranslator('ar', catalogues);
+    const en = createTranslator('en', currentCatalogues());
+    const ar = createTranslator('ar', currentCatalogues());
     expect(en('errors.LOGIN_BLOCKED', { minutes: 15 })).toBe('Too many failed attempts. Try again in 15 minutes.');
     expect(en('errors.LOGIN_BLOCKED', { minutes: 1 })).toBe('Too many failed attempts. Try again in 1 minute.');
     expect(ar('errors.LOGIN_BLOCKED', { minutes: 2 })).toContain('دقيقتين');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { catalogues } from '../i18n/catalogues';
+import { currentCatalogues } from '../i18n/catalogues';
 import { createTranslator } from '../i18n/translator';
 import { fieldMessage, fieldMessageKey, type FieldProblem } from './fieldMessages';
 
@@ -34,11 +34,11 @@ describe('field messages', () => {
     ['constructor', 'required', 'Fill in this field.'],
     ['', 'invalid', 'Check this value.'],
   ])('%s, %s: %j', (field, problem, text) => {
-    expect(fieldMessage(createTranslator('en', catalogues), field, problem)).toBe(text);
+    expect(fieldMessage(createTranslator('en', currentCatalogues()), field, problem)).toBe(text);
   });
 
   it('words the same key in Arabic', () => {
-    const t = createTranslator('ar', catalogues);
+    const t = createTranslator('ar', currentCatalogues());
     expect(fieldMessageKey('branchId', 'required')).toBe('validation.required.branch');
     expect(fieldMessage(t, 'branchId', 'required')).toBe('اختر فرعًا.');
     expect(fieldMessage(t, 'somethingElse', 'required')).toBe('املأ هذا الحقل.');

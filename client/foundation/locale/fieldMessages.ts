@@ -1,5 +1,5 @@
 import { lookUp } from '../i18n/catalogue';
-import { catalogues } from '../i18n/catalogues';
+import { currentCatalogues } from '../i18n/catalogues';
 import type { Translate } from '../i18n/translator';
 
 export type FieldProblem = 'required' | 'invalid';
@@ -43,7 +43,7 @@ export function messageNameOf(field: string): string {
  */
 export function fieldMessageKey(field: string, problem: FieldProblem): string {
   const key = `validation.${problem}.${messageNameOf(field)}`;
-  return lookUp(catalogues.en, key) === undefined ? `validation.general.${problem}` : key;
+  return lookUp(currentCatalogues().en, key) === undefined ? `validation.general.${problem}` : key;
 }
 
 export function fieldMessage(t: Translate, field: string, problem: FieldProblem): string {

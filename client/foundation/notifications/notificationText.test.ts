@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { catalogues } from '../i18n/catalogues';
+import { currentCatalogues } from '../i18n/catalogues';
 import { createTranslator } from '../i18n/translator';
 import { createFormatters } from '../locale/numbers/formatters';
 import { notificationText } from './notificationText';
 
-const t = createTranslator('en', catalogues);
+const t = createTranslator('en', currentCatalogues());
 const format = createFormatters({ locale: 'en', currency: 'IQD', timeZone: 'Asia/Baghdad' });
 /** Plain values are isolated inside sentences; the table reads better without the marks. */
 const plain = (text: string) => text.replace(/[\u2068\u2069]/g, '');
@@ -52,7 +52,7 @@ describe('notification texts', () => {
   });
 
   it('reads in Arabic too', () => {
-    const ar = createTranslator('ar', catalogues);
+    const ar = createTranslator('ar', currentCatalogues());
     expect(notificationText({ titleKey: 'notifications.somethingNew', params: {} }, ar, format)).toBe('إشعار جديد');
   });
 });

@@ -1,5 +1,7 @@
 import { createRoute, lazyRouteComponent, type AnyRoute } from '@tanstack/react-router';
+import { withTexts } from '../../foundation/i18n/withTexts';
 import { searchParser } from '../../foundation/routing/searchRules';
+import { loadPatientTexts } from '../loadTexts';
 import { directorySearchSchema } from './directorySearch';
 
 /** `/patients`: the patient directory; its whole state lives in the address. */
@@ -8,6 +10,6 @@ export function patientDirectoryRoute<TParent extends AnyRoute>(parent: TParent)
     getParentRoute: () => parent,
     path: '/',
     validateSearch: searchParser(directorySearchSchema),
-    component: lazyRouteComponent(() => import('./DirectoryScreen'), 'DirectoryScreen'),
+    component: lazyRouteComponent(withTexts(() => import('./DirectoryScreen'), loadPatientTexts), 'DirectoryScreen'),
   });
 }

@@ -1,6 +1,8 @@
 import { createRoute, lazyRouteComponent, type AnyRoute } from '@tanstack/react-router';
 import { z } from 'zod';
+import { withTexts } from '../../foundation/i18n/withTexts';
 import { searchParser } from '../../foundation/routing/searchRules';
+import { loadPatientTexts } from '../loadTexts';
 
 /** The form keeps nothing in the address; stray parameters are dropped. */
 const noSearch = searchParser(z.object({}));
@@ -18,7 +20,7 @@ export function newPatientRoute<TParent extends AnyRoute>(parent: TParent) {
     path: 'new',
     validateSearch: noSearch,
     ...loading,
-    component: lazyRouteComponent(() => import('./PatientFormScreens'), 'NewPatientScreen'),
+    component: lazyRouteComponent(withTexts(() => import('./PatientFormScreens'), loadPatientTexts), 'NewPatientScreen'),
   });
 }
 
@@ -29,6 +31,6 @@ export function editPatientRoute<TParent extends AnyRoute>(parent: TParent) {
     path: 'edit',
     validateSearch: noSearch,
     ...loading,
-    component: lazyRouteComponent(() => import('./PatientFormScreens'), 'EditPatientScreen'),
+    component: lazyRouteComponent(withTexts(() => import('./PatientFormScreens'), loadPatientTexts), 'EditPatientScreen'),
   });
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { lookUp } from '../../foundation/i18n/catalogue';
-import { catalogues } from '../../foundation/i18n/catalogues';
+import { currentCatalogues } from '../../foundation/i18n/catalogues';
 import type { Language } from '../../foundation/i18n/languages';
 import { createTranslator } from '../../foundation/i18n/translator';
 import type { FamilyRelation } from '../../src/gql/graphql';
@@ -11,7 +11,7 @@ const RELATIONS: readonly FamilyRelation[] = [
 ];
 const LANGUAGES: readonly Language[] = ['en', 'ar'];
 const strict = (language: Language) =>
-  createTranslator(language, catalogues, (key) => {
+  createTranslator(language, currentCatalogues(), (key) => {
     throw new Error(`no message at ${key}`);
   });
 const en = strict('en');
@@ -22,7 +22,7 @@ describe('shared patient labels', () => {
     const missing = [
       ...PATIENT_FIELDS.map((field) => `patient.field.${field}`),
       ...RELATIONS.flatMap((relation) => [`patient.relation.${relation}`, `patient.relationOf.${relation}`]),
-    ].filter((key) => typeof lookUp(catalogues[language], key) !== 'string');
+    ].filter((key) => typeof lookUp(currentCatalogues()[language], key) !== 'string');
     expect(missing).toEqual([]);
   });
 

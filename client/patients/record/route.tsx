@@ -1,4 +1,7 @@
 import { createRoute, lazyRouteComponent, type AnyRoute } from '@tanstack/react-router';
+import { loadClinicalTexts } from '../../clinical/loadTexts';
+import { withTexts } from '../../foundation/i18n/withTexts';
+import { loadPatientTexts } from '../loadTexts';
 import { validateRecordSearch } from './recordSearch';
 
 /** `/patients/$patientId`: one patient's record. */
@@ -7,6 +10,9 @@ export function patientRecordRoute<TParent extends AnyRoute>(parent: TParent) {
     getParentRoute: () => parent,
     path: '/',
     validateSearch: validateRecordSearch,
-    component: lazyRouteComponent(() => import('./PatientRecordScreen'), 'PatientRecordScreen'),
+    component: lazyRouteComponent(
+      withTexts(() => import('./PatientRecordScreen'), loadPatientTexts, loadClinicalTexts),
+      'PatientRecordScreen',
+    ),
   });
 }

@@ -1,11 +1,11 @@
 import type { ExternalToast } from 'sonner';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { catalogues } from '../../i18n/catalogues';
+import { currentCatalogues } from '../../i18n/catalogues';
 import { createTranslator } from '../../i18n/translator';
 import type { UpdateOffer, UpdateProgress } from '../../platform/types';
 import { offerUpdate, type UpdateToasts } from './offerUpdate';
 
-const t = createTranslator('en', catalogues);
+const t = createTranslator('en', currentCatalogues());
 const strip = (text: string) => text.replace(/[\u2068\u2069]/g, '');
 
 interface Shown {

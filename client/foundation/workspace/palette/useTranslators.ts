@@ -1,5 +1,5 @@
 import { useMemo } from 'react';
-import { catalogues } from '../../i18n/catalogues';
+import { currentCatalogues } from '../../i18n/catalogues';
 import { LANGUAGES, type Language } from '../../i18n/languages';
 import { createTranslator, type Translate } from '../../i18n/translator';
 import { useLocale } from '../../i18n/useLocale';
@@ -8,7 +8,7 @@ import { useLocale } from '../../i18n/useLocale';
 export function useTranslators(): Readonly<Record<Language, Translate>> {
   const { locale, t } = useLocale();
   return useMemo(() => {
-    const entries = LANGUAGES.map((language) => [language, language === locale ? t : createTranslator(language, catalogues)]);
+    const entries = LANGUAGES.map((language) => [language, language === locale ? t : createTranslator(language, currentCatalogues())]);
     return Object.fromEntries(entries) as Record<Language, Translate>;
   }, [locale, t]);
 }
