@@ -39,6 +39,16 @@ describe('opening tabs', () => {
     const state = opened(['/p/7', 'patients', '/p/7?tab=files'], ['/p/7', 'patients', '/p/7'], ['/p/7', 'patients', '/p/70']);
     expect(state.tabs).toEqual([{ path: '/p/7', moduleId: 'patients', href: '/p/7', lastFocusedAt: 3 }]);
   });
+
+  it('keeps one tab for a screen reached with and without a trailing slash, which titles and closes it too', () => {
+    const state = opened(['/p', 'patients', '/p?q=ali'], ['/p/', 'patients', '/p/?q=omar'], ['/', 'home']);
+    expect(state.tabs).toEqual([
+      { path: '/p', moduleId: 'patients', href: '/p?q=omar', lastFocusedAt: 2 },
+      { path: '/', moduleId: 'home', lastFocusedAt: 3 },
+    ]);
+    expect(setTabTitle(state, '/p/', 'Patients').tabs[0]!.title).toBe('Patients');
+    expect(paths(closeTab(state, '/p/').state)).toEqual(['/']);
+  });
 });
 
 describe('closing tabs', () => {

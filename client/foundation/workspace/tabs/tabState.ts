@@ -13,6 +13,18 @@ export interface TabOpening {
 /** Where the workspace falls back to when the last tab closes. */
 export const HOME_TAB: TabOpening = { path: '/', moduleId: 'home' };
 
+/** The path a tab is known by: the same screen with or without a trailing slash is one tab ("/patients/" is "/patients"). */
+export function tabPath(path: string): string {
+  const trimmed = path.replace(/\/+$/, '');
+  return trimmed === '' ? '/' : trimmed;
+}
+
+/** An address of a screen with its path in the tab's form: "/patients/?q=ali" is "/patients?q=ali". */
+function tabHref(href: string): string {
+  const rest = href.search(/[?#]/);
+  return rest < 0 ? tabPath(href) : tabPath(href.slice(0, rest)) + href.slice(rest);
+}
+
 /** True when an address is the path itself or the path followed by its search or hash. */
 export function hrefBelongsTo(href: string, path: string): boolean {
   return href === path || href.startsWith(`${path}?`) || href.startsWith(`${path}#`);
@@ -39,7 +51,10 @@ export function trimTabs(tabs: readonly Tab[], activePath: string | null): Tab[]
 }
 
 /** Activates the tab of a path, creating it beside its module's other tabs when there is none. */
-export function openTab(state: TabState, { path, moduleId, href }: TabOpening): TabState {
+export function openTab(state: TabState, opening: TabOpening): TabState {
+  const { moduleId } = opening;
+  const path = tabPath(opening.path);
+  const href = opening.href === undefined ? undefined : tabHref(opening.href);
   const clock = state.clock + 1;
   const address = href !== undefined && hrefBelongsTo(href, path) ? href : undefined;
   const index = state.tabs.findIndex((tab) => tab.path === path);
@@ -66,7 +81,8 @@ export interface TabClosing {
  * Removes the tab of a path. Closing the active tab activates its right-hand neighbour, else the one before it,
  * else a home tab, and says where to navigate.
  */
-export function closeTab(state: TabState, path: string): TabClosing {
+export function closeTab(state: TabState, screenPath: string): TabClosing {
+  const path = tabPath(screenPath);
   const index = state.tabs.findIndex((tab) => tab.path === path);
   if (index < 0) return { state, navigateTo: null };
   const tabs = state.tabs.filter((_, position) => position !== index);
@@ -78,7 +94,8 @@ export function closeTab(state: TabState, path: string): TabClosing {
 }
 
 /** Gives a tab the title its screen chose; the same state when nothing changes. */
-export function setTabTitle(state: TabState, path: string, title: string | undefined): TabState {
+export function setTabTitle(state: TabState, screenPath: string, title: string | undefined): TabState {
+  const path = tabPath(screenPath);
   const index = state.tabs.findIndex((tab) => tab.path === path);
   if (index < 0 || state.tabs[index]!.title === title) return state;
   const tabs = [...state.tabs];
