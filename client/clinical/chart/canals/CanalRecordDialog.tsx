@@ -1,3 +1,4 @@
+import * as AlertDialog from '@radix-ui/react-alert-dialog';
 import * as Dialog from '@radix-ui/react-dialog';
 import { useId } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
@@ -134,6 +135,11 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
             {form.fieldErrors['tooth'] && <p className="tooth-record__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
             {form.error && <p className="tooth-record__error" role="alert">{t(`errors.${form.error.code}`)}</p>}
             <div className="tooth-record__actions">
+              {form.deletion.available && (
+                <button type="button" className="button tooth-record__quiet tooth-record__delete" disabled={form.busy} onClick={form.deletion.ask}>
+                  {t('toothPanel.canals.delete')}
+                </button>
+              )}
               <button type="button" className="button tooth-record__quiet" disabled={form.busy} onClick={props.onClose}>
                 {t('toothPanel.canals.cancel')}
               </button>
@@ -142,6 +148,21 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
               </button>
             </div>
           </form>
+          <AlertDialog.Root open={form.deletion.confirming} onOpenChange={(open) => !open && form.deletion.cancel()}>
+            <AlertDialog.Portal>
+              <AlertDialog.Overlay className="tooth-record__overlay" />
+              <AlertDialog.Content className="tooth-record tooth-record--confirm" dir={dir}>
+                <AlertDialog.Title className="tooth-record__title">{t('toothPanel.canals.deleteTitle')}</AlertDialog.Title>
+                <AlertDialog.Description>{t('toothPanel.canals.deleteBody')}</AlertDialog.Description>
+                <div className="tooth-record__actions">
+                  <AlertDialog.Cancel className="button tooth-record__quiet">{t('toothPanel.canals.cancel')}</AlertDialog.Cancel>
+                  <AlertDialog.Action className="button tooth-record__danger" onClick={form.deletion.confirm}>
+                    {t('toothPanel.canals.delete')}
+                  </AlertDialog.Action>
+                </div>
+              </AlertDialog.Content>
+            </AlertDialog.Portal>
+          </AlertDialog.Root>
         </Dialog.Content>
       </Dialog.Portal>
     </Dialog.Root>

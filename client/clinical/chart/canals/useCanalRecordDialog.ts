@@ -1,7 +1,7 @@
 import { useApolloClient } from '@apollo/client/react';
 import { useState } from 'react';
 import { toast } from 'sonner';
-import { CreateCanalRecordDocument, UpdateCanalRecordDocument } from '../../../src/gql/graphql';
+import { CreateCanalRecordDocument, DeleteCanalRecordDocument, UpdateCanalRecordDocument } from '../../../src/gql/graphql';
 import type { ApiError } from '../../../foundation/api/apiError';
 import { toApiError } from '../../../foundation/api/toApiError';
 import { invalidates } from '../../../foundation/cache/invalidates';
@@ -10,6 +10,7 @@ import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
 import { serverFieldErrors, type ServerFieldError } from '../notes/recordErrors';
+import { useRecordDelete } from '../notes/useRecordDelete';
 import {
   canalChanges, canalProblems, initialCanalDraft, newCanalInput, sentRowIndex, type CanalDraft, type CanalProblems, type CanalRecordValue, type CanalRow,
 } from './canalForm';
@@ -26,7 +27,7 @@ export interface CanalRecordDialogSettings {
   readonly onClose: () => void;
 }
 
-/** The canal record dialog's state: a row per canal of the tooth, the length checks, and one save at a time. */
+/** The canal record dialog's state: a row per canal of the tooth, the length checks, deleting, and one request at a time. */
 export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId, appointmentId, onClose }: CanalRecordDialogSettings) {
   const t = useT();
   const client = useApolloClient();
@@ -37,6 +38,14 @@ export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId
   const [fieldErrors, setFieldErrors] = useState<Record<string, ServerFieldError>>({});
   const [error, setError] = useState<ApiError | null>(null);
   const visitId = record?.appointmentId ?? appointmentId;
+  const deletion = useRecordDelete({
+    send: record && (() => client.mutate({ mutation: DeleteCanalRecordDocument, variables: { id: record.id }, ...invalidates(chartKeys.all) })),
+    permission: 'DELETE_CANALS',
+    deletedKey: 'toothPanel.canals.deleted',
+    flight,
+    onDeleted: onClose,
+    onFailed: setError,
+  });
 
   const change = (next: Partial<CanalDraft>) => {
     setDraft((current) => ({ ...current, ...next }));
@@ -80,6 +89,7 @@ export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId
     error,
     busy: flight.busy,
     visitId,
+    deletion,
     setRow: (index: number, next: Partial<CanalRow>) =>
       change({ rows: draft.rows.map((row, at) => (at === index ? { ...row, ...next } : row)) }),
     setReferencePoints: (referencePoints: string) => change({ referencePoints }),

@@ -133,6 +133,11 @@ export function NoteDialog(props: NoteDialogProps) {
             {form.fieldErrors['tooth'] && <p className="tooth-record__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
             {form.error && <p className="tooth-record__error" role="alert">{t(`errors.${form.error.code}`)}</p>}
             <div className="tooth-record__actions">
+              {form.deletion.available && (
+                <button type="button" className="button tooth-record__quiet tooth-record__delete" disabled={form.busy} onClick={form.deletion.ask}>
+                  {t('toothPanel.note.delete')}
+                </button>
+              )}
               <button type="button" className="button tooth-record__quiet" disabled={form.busy} onClick={props.onClose}>
                 {t('toothPanel.note.cancel')}
               </button>
@@ -141,6 +146,21 @@ export function NoteDialog(props: NoteDialogProps) {
               </button>
             </div>
           </form>
+          <AlertDialog.Root open={form.deletion.confirming} onOpenChange={(open) => !open && form.deletion.cancel()}>
+            <AlertDialog.Portal>
+              <AlertDialog.Overlay className="tooth-record__overlay" />
+              <AlertDialog.Content className="tooth-record tooth-record--confirm" dir={dir}>
+                <AlertDialog.Title className="tooth-record__title">{t('toothPanel.note.deleteTitle')}</AlertDialog.Title>
+                <AlertDialog.Description>{t('toothPanel.note.deleteBody')}</AlertDialog.Description>
+                <div className="tooth-record__actions">
+                  <AlertDialog.Cancel className="button tooth-record__quiet">{t('toothPanel.note.cancel')}</AlertDialog.Cancel>
+                  <AlertDialog.Action className="button tooth-record__danger" onClick={form.deletion.confirm}>
+                    {t('toothPanel.note.delete')}
+                  </AlertDialog.Action>
+                </div>
+              </AlertDialog.Content>
+            </AlertDialog.Portal>
+          </AlertDialog.Root>
           <AlertDialog.Root open={form.pendingTemplate !== null} onOpenChange={(open) => !open && form.cancelTemplate()}>
             <AlertDialog.Portal>
               <AlertDialog.Overlay className="tooth-record__overlay" />

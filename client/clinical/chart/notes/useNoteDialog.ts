@@ -1,7 +1,7 @@
 import { useApolloClient, useQuery } from '@apollo/client/react';
 import { useState } from 'react';
 import { toast } from 'sonner';
-import { CreateNoteDocument, NoteTemplatePickerDocument, UpdateNoteDocument } from '../../../src/gql/graphql';
+import { CreateNoteDocument, DeleteNoteDocument, NoteTemplatePickerDocument, UpdateNoteDocument } from '../../../src/gql/graphql';
 import type { ApiError } from '../../../foundation/api/apiError';
 import { toApiError } from '../../../foundation/api/toApiError';
 import { invalidates } from '../../../foundation/cache/invalidates';
@@ -11,6 +11,7 @@ import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
 import { initialNoteDraft, newNoteInput, noteChanges, noteProblems, templateChoice, type NoteDraft, type NoteProblems, type NoteRecord } from './noteForm';
 import { serverFieldErrors, type ServerFieldError } from './recordErrors';
+import { useRecordDelete } from './useRecordDelete';
 
 const SHOWN_FIELDS = ['body', 'url', 'doctorId', 'appointmentId', 'tooth'];
 
@@ -23,7 +24,7 @@ export interface NoteDialogSettings {
   readonly onClose: () => void;
 }
 
-/** The note dialog's state: the draft, templates with the replace confirmation, checks, and one save at a time. */
+/** The note dialog's state: the draft, templates with the replace confirmation, checks, deleting, and one request at a time. */
 export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appointmentId, onClose }: NoteDialogSettings) {
   const t = useT();
   const client = useApolloClient();
@@ -38,6 +39,14 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
   const visitId = note?.appointmentId ?? appointmentId;
   const groups = templates.data?.noteTemplateGroups ?? [];
   const templateBodies = groups.flatMap((group) => group.templates.map((template) => template.body));
+  const deletion = useRecordDelete({
+    send: note && (() => client.mutate({ mutation: DeleteNoteDocument, variables: { id: note.id }, ...invalidates(chartKeys.all) })),
+    permission: 'DELETE_NOTES',
+    deletedKey: 'toothPanel.note.deleted',
+    flight,
+    onDeleted: onClose,
+    onFailed: setError,
+  });
 
   const change = (next: Partial<NoteDraft>) => {
     setDraft((current) => ({ ...current, ...next }));
@@ -80,6 +89,7 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
     groups,
     visitId,
     pendingTemplate,
+    deletion,
     setBody: (body: string) => change({ body }),
     setUrl: (url: string) => change({ url }),
     setStarred: (starred: boolean) => change({ starred }),

@@ -1,11 +1,11 @@
 /**
  * For the tooth record dialogs' tests: a dialog in a signed-in page whose operations run against the shared schema
  * over root resolvers the test supplies. Requests are recorded; the next request of an operation can be made to
- * fail with a GraphQL error carrying the given extensions.
+ * fail with a GraphQL error carrying the given extensions. The signed-in user holds the permissions the test gives.
  */
 import { ApolloClient, ApolloLink, InMemoryCache } from '@apollo/client';
 import { ApolloProvider } from '@apollo/client/react';
-import { render } from '@testing-library/react';
+import { act, render, waitFor } from '@testing-library/react';
 import { buildSchema, execute, GraphQLError, type ExecutionResult } from 'graphql';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -35,6 +35,8 @@ export interface SentRequest {
 
 export class FakeChartService {
   readonly requests: SentRequest[] = [];
+  /** Requests sent and not answered yet. */
+  unanswered = 0;
   private readonly refusals = new Map<string, Record<string, unknown>>();
 
   constructor(readonly root: Record<string, unknown>) {}
@@ -56,18 +58,35 @@ export class FakeChartService {
   }
 }
 
+/** Resolves once the operation was asked and every request sent so far has been answered and rendered. */
+export async function answered(service: FakeChartService, operationName: string): Promise<void> {
+  await waitFor(() => {
+    if (service.sent(operationName).length === 0 || service.unanswered > 0) throw new Error(`${operationName} is not answered yet`);
+  });
+  await act(async () => undefined);
+}
+
 export const ME = fakeMe({ user: { id: 'user-1' } });
 
-export function renderRecordDialog(service: FakeChartService, ui: ReactNode, locale: Language = 'en') {
+export interface RecordDialogOptions {
+  readonly locale?: Language;
+  /** Permissions on top of the signed-in user's usual ones. */
+  readonly permissions?: readonly string[];
+}
+
+export function renderRecordDialog(service: FakeChartService, ui: ReactNode, { locale = 'en', permissions = [] }: RecordDialogOptions = {}) {
+  const me = { ...ME, permissions: [...ME.permissions, ...permissions] };
   const link = new ApolloLink((operation) => {
     const operationName = operation.operationName ?? '';
     service.requests.push({ operationName, variables: operation.variables });
+    service.unanswered += 1;
     return new Observable<ApolloLink.Result>((observer) => {
       void service
         .answer(operationName, async () =>
           (await execute({ schema, document: operation.query, rootValue: service.root, variableValues: operation.variables })) as ExecutionResult,
         )
         .then((result) => {
+          service.unanswered -= 1;
           observer.next(result as ApolloLink.Result);
           observer.complete();
         });
@@ -80,8 +99,8 @@ export function renderRecordDialog(service: FakeChartService, ui: ReactNode, loc
         <Toaster />
         <ShellContext.Provider
           value={{
-            me: ME,
-            granted: grantedFrom(ME.permissions),
+            me,
+            granted: grantedFrom(me.permissions),
             branch: ME.branches[0] ?? null,
             selectBranch: () => undefined,
             formatters: createFormatters({ locale, currency: ME.company.currency, timeZone: ME.company.timeZone }),
