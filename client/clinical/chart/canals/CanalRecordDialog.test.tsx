@@ -1,7 +1,8 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { describe, expect, it } from 'vitest';
-import { FakeChartService, renderRecordDialog } from '../notes/testing/renderRecordDialog';
+import { toast } from 'sonner';
+import { afterEach, describe, expect, it } from 'vitest';
+import { answered, FakeChartService, renderRecordDialog } from '../notes/testing/renderRecordDialog';
 import { CanalRecordDialog } from './CanalRecordDialog';
 import type { CanalRecordValue } from './canalForm';
 
@@ -12,20 +13,22 @@ function recordOut(fields: Record<string, unknown>) {
   };
 }
 
-function service() {
+function service(allowDelete = true) {
   return new FakeChartService({
-    companySettings: () => ({ allowDelete: true, requiredPatientFields: [], allowTemporaryPatients: false, chartNotation: 'FDI', chartChildTeeth: true }),
+    companySettings: () => ({ allowDelete, requiredPatientFields: [], allowTemporaryPatients: false, chartNotation: 'FDI', chartChildTeeth: true }),
     branchCalendar: ({ branchId }: { branchId: string }) => ({ branchId, doctors: [] }),
     createCanalRecord: ({ input }: { input: Record<string, unknown> }) => recordOut(input),
     updateCanalRecord: ({ id, input }: { id: string; input: Record<string, unknown> }) => recordOut({ id, ...input }),
+    deleteCanalRecord: ({ id }: { id: string }) => id,
   });
 }
 
-function open(fake: FakeChartService, record: CanalRecordValue | null) {
+function open(fake: FakeChartService, record: CanalRecordValue | null, permissions: string[] = []) {
   const closed: number[] = [];
   renderRecordDialog(
     fake,
     <CanalRecordDialog patientId="p-1" tooth={16} record={record} defaultDoctorId={null} appointmentId={null} onClose={() => closed.push(1)} />,
+    { permissions },
   );
   return closed;
 }
@@ -85,5 +88,56 @@ describe('canal record dialog', () => {
     await user.click(within(dialog).getByRole('button', { name: 'Save' }));
     await waitFor(() => expect(closed).toEqual([1]));
     expect(fake.sent('UpdateCanalRecord').at(-1)).toEqual({ id: 'canal-7', input: { referencePoints: 'Cusp tips' } });
+  });
+
+  describe('deleting', () => {
+    afterEach(() => toast.dismiss());
+    const toasts = () => toast.getToasts().flatMap((shown) => ('dismiss' in shown && shown.dismiss) || !('title' in shown) ? [] : [shown.title]);
+    const stored: CanalRecordValue = {
+      id: 'canal-7', tooth: 16, referencePoints: null, doctorId: 'user-1', appointmentId: null,
+      canals: [{ name: 'MB1', workingLengthMm: 20, referencePoint: null }],
+    };
+
+    it.each([
+      { when: 'without the permission', permissions: ['DELETE_NOTES'], allowDelete: true, record: stored },
+      { when: 'when the clinic turned deleting off', permissions: ['DELETE_CANALS'], allowDelete: false, record: stored },
+      { when: 'on a record not saved yet', permissions: ['DELETE_CANALS'], allowDelete: true, record: null },
+    ])('offers no delete $when', async ({ permissions, allowDelete, record }) => {
+      const fake = service(allowDelete);
+      open(fake, record, permissions);
+      const dialog = await screen.findByRole('dialog');
+      await answered(fake, 'ChartCompanySettings');
+      expect(within(dialog).queryByRole('button', { name: 'Delete' })).toBeNull();
+    });
+
+    it('keeps the dialog and its lengths when a confirmed delete is refused, and closes once it goes through', async () => {
+      const user = userEvent.setup();
+      const fake = service();
+      const closed = open(fake, stored, ['DELETE_CANALS']);
+      const dialog = await screen.findByRole('dialog', { name: 'Canal record for tooth \u206816\u2069' });
+      const length = within(dialog).getByRole('textbox', { name: 'Working length of \u2068MB1\u2069 in mm' });
+      await fill(length, '21.5');
+      const confirmDelete = async () => {
+        await user.click(await within(dialog).findByRole('button', { name: 'Delete' }));
+        const confirm = await screen.findByRole('alertdialog', { name: 'Delete this canal record?' });
+        expect(confirm.textContent).toContain('The canal record will be removed from the chart and its history.');
+        await user.click(within(confirm).getByRole('button', { name: 'Delete' }));
+      };
+
+      fake.refuseNext('DeleteCanalRecord', { code: 'NOT_FOUND' });
+      await confirmDelete();
+      expect((await within(dialog).findByRole('alert')).textContent).toBe(
+        'We couldn’t find this. It may have been deleted or moved. Reload to see the latest.',
+      );
+      expect(closed).toEqual([]);
+      expect(length).toHaveProperty('value', '21.5');
+      expect(toasts()).not.toContain('Canal record deleted.');
+
+      await confirmDelete();
+      await waitFor(() => expect(closed).toEqual([1]));
+      expect(fake.sent('DeleteCanalRecord')).toEqual([{ id: 'canal-7' }, { id: 'canal-7' }]);
+      expect(fake.sent('UpdateCanalRecord')).toEqual([]);
+      expect(toasts()).toContain('Canal record deleted.');
+    });
   });
 });
