@@ -22,6 +22,8 @@ describe('reading saved tabs', () => {
         tab('/patients/2', 3, { href: '/patients/2?tab=files' }),
         tab('/calendar', 4),
         tab('/my-pay', 5),
+        // Saved before a trailing slash stopped making a second tab.
+        tab('/patients/2/', 6, { href: '/patients/2/?tab=logs' }),
       ],
       activePath: '/finance/invoices/4',
       clock: 7,

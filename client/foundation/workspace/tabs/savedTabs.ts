@@ -1,6 +1,6 @@
 import type { ModuleDefinition } from '../../shell/modules/modules';
 import { EMPTY_TAB_STATE, type Tab, type TabState } from './tab';
-import { hrefBelongsTo, trimTabs } from './tabState';
+import { hrefBelongsTo, tabHref, tabPath, trimTabs } from './tabState';
 import { tabOwner } from './tabOwner';
 
 // Reading the tabs saved for a clinic and user. A record is taken whole or not at all.
@@ -21,13 +21,14 @@ interface SavedTab {
 
 function savedTab(value: unknown): SavedTab | null {
   if (!isRecord(value)) return null;
-  const { path, href, title, lastFocusedAt } = value;
-  if (typeof path !== 'string' || !isFiniteNumber(lastFocusedAt)) return null;
+  const { href, title, lastFocusedAt } = value;
+  if (typeof value.path !== 'string' || !isFiniteNumber(lastFocusedAt)) return null;
   if (!isOptionalString(href) || !isOptionalString(title)) return null;
+  const path = tabPath(value.path);
   return {
     path,
     lastFocusedAt,
-    ...(typeof href === 'string' && hrefBelongsTo(href, path) ? { href } : {}),
+    ...(typeof href === 'string' && hrefBelongsTo(tabHref(href), path) ? { href: tabHref(href) } : {}),
     ...(typeof title === 'string' ? { title } : {}),
   };
 }
@@ -46,8 +47,8 @@ export function readSavedTabs(text: string | null, visibleModules: readonly Modu
     return EMPTY_TAB_STATE;
   }
   if (!isRecord(record) || !Array.isArray(record.tabs) || !isFiniteNumber(record.clock)) return EMPTY_TAB_STATE;
-  const { activePath } = record;
-  if (activePath !== null && typeof activePath !== 'string') return EMPTY_TAB_STATE;
+  if (record.activePath !== null && typeof record.activePath !== 'string') return EMPTY_TAB_STATE;
+  const activePath = record.activePath === null ? null : tabPath(record.activePath);
   const saved = record.tabs.map(savedTab);
   if (saved.some((tab) => tab === null)) return EMPTY_TAB_STATE;
 

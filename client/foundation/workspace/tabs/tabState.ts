@@ -20,7 +20,7 @@ export function tabPath(path: string): string {
 }
 
 /** An address of a screen with its path in the tab's form: "/patients/?q=ali" is "/patients?q=ali". */
-function tabHref(href: string): string {
+export function tabHref(href: string): string {
   const rest = href.search(/[?#]/);
   return rest < 0 ? tabPath(href) : tabPath(href.slice(0, rest)) + href.slice(rest);
 }
