@@ -1,0 +1,79 @@
+import * as AlertDialog from '@radix-ui/react-alert-dialog';
+import { useLocale } from '../i18n/useLocale';
+import './confirmDialog.css';
+
+export interface ConfirmDialogProps {
+  readonly open: boolean;
+  readonly title: string;
+  readonly body?: string;
+  readonly confirmLabel: string;
+  /** Defaults to the common "Cancel". */
+  readonly cancelLabel?: string;
+  /** 'danger' for an action that deletes. */
+  readonly tone?: 'normal' | 'danger';
+  /** While the action runs: both buttons are disabled and the dialog cannot be dismissed. */
+  readonly busy?: boolean;
+  /** Why the last attempt failed; the dialog stays open with it. */
+  readonly error?: string | null;
+  readonly onConfirm: () => void;
+  readonly onCancel: () => void;
+}
+
+/**
+ * A question before an action. The focus starts on the cancel button; confirming leaves the dialog open, and the
+ * owner closes it once the action is over.
+ */
+export function ConfirmDialog({
+  open,
+  title,
+  body,
+  confirmLabel,
+  cancelLabel,
+  tone = 'normal',
+  busy = false,
+  error = null,
+  onConfirm,
+  onCancel,
+}: ConfirmDialogProps) {
+  const { t, dir } = useLocale();
+  const keepWhileBusy = (event: Event) => {
+    if (busy) event.preventDefault();
+  };
+  return (
+    <AlertDialog.Root open={open} onOpenChange={(next) => !next && !busy && onCancel()}>
+      <AlertDialog.Portal>
+        <AlertDialog.Overlay className="confirm-dialog__overlay" />
+        <AlertDialog.Content
+          className="confirm-dialog"
+          dir={dir}
+          aria-busy={busy}
+          onEscapeKeyDown={keepWhileBusy}
+          {...(body === undefined ? { 'aria-describedby': undefined } : {})}
+        >
+          <AlertDialog.Title className="confirm-dialog__title">{title}</AlertDialog.Title>
+          {body !== undefined && <AlertDialog.Description className="confirm-dialog__body">{body}</AlertDialog.Description>}
+          {error !== null && (
+            <p className="confirm-dialog__error" role="alert">
+              {error}
+            </p>
+          )}
+          <div className="confirm-dialog__actions">
+            <AlertDialog.Cancel className="button confirm-dialog__cancel" disabled={busy}>
+              {cancelLabel ?? t('common.cancel')}
+            </AlertDialog.Cancel>
+            <AlertDialog.Action
+              className={tone === 'danger' ? 'button confirm-dialog__danger' : 'button'}
+              disabled={busy}
+              onClick={(event) => {
+                event.preventDefault(); // the owner closes the dialog once the action is over
+                onConfirm();
+              }}
+            >
+              {confirmLabel}
+            </AlertDialog.Action>
+          </div>
+        </AlertDialog.Content>
+      </AlertDialog.Portal>
+    </AlertDialog.Root>
+  );
+}
