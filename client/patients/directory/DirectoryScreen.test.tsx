@@ -189,13 +189,13 @@ describe('the patient directory', { timeout: 30_000 }, () => {
     expect(await screen.findByRole('columnheader', { name: 'Review' })).toBeTruthy();
 
     await userEvent.click(await screen.findByRole('button', { name: 'Reject' }));
-    const dialog = await screen.findByRole('dialog', { name: 'Reject this registration?' });
+    const dialog = await screen.findByRole('alertdialog', { name: 'Reject this registration?' });
     await userEvent.click(within(dialog).getByRole('button', { name: 'Reject' }));
     expect((await within(dialog).findByRole('alert')).textContent).toBe(
       'Nothing was rejected: this registration has an appointment that isn’t finished.',
     );
     await userEvent.keyboard('{Escape}');
-    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    await waitFor(() => expect(screen.queryByRole('alertdialog')).toBeNull());
 
     await userEvent.click(screen.getByRole('button', { name: 'Approve' }));
     expect(await screen.findByText(/^Approved\. File no\. .?51.?\.$/)).toBeTruthy();

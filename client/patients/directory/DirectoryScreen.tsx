@@ -1,5 +1,6 @@
 import { useCallback, useMemo, useRef } from 'react';
 import { QueryErrorNotice } from '../../foundation/api/QueryErrorNotice';
+import { ConfirmDialog } from '../../foundation/dialogs/ConfirmDialog';
 import { useLocale } from '../../foundation/i18n/useLocale';
 import { patientDisplayNames } from '../../foundation/patientNames/displayNames';
 import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
@@ -7,7 +8,6 @@ import { useShell } from '../../foundation/shell/context/useShell';
 import { ComingSoonCard } from '../../foundation/shell/screens/ComingSoonCard';
 import { InAppLink } from '../../foundation/workspace/links/InAppLink';
 import { BulkBar } from './bulk/BulkBar';
-import { ConfirmDialog } from './bulk/ConfirmDialog';
 import { useAllowDelete } from './bulk/usePatientToolsSettings';
 import { DuplicatesPanel } from './duplicates/DuplicatesPanel';
 import { ExportButton } from './export/ExportButton';
@@ -155,13 +155,13 @@ export function DirectoryScreen() {
 
       <ConfirmDialog
         open={review.rejecting !== null}
-        onOpenChange={(open) => !open && review.closeReject()}
         busy={review.busy}
         title={t('patients.directory.review.rejectTitle')}
-        description={t('patients.directory.review.rejectText', { name: review.rejecting?.name ?? '' })}
+        body={t('patients.directory.review.rejectText', { name: review.rejecting?.name ?? '' })}
         confirmLabel={t('patients.directory.review.reject')}
         error={review.rejectError}
         onConfirm={review.reject}
+        onCancel={review.closeReject}
       />
     </div>
   );

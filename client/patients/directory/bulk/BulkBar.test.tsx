@@ -65,7 +65,7 @@ describe('bulk bar', () => {
     service.failing.set('BulkDeletePatients', 'CONFLICT');
     const { done, bar } = renderBar(service, 2);
     await user.click(await screen.findByRole('button', { name: 'Move to recycle bin' }));
-    const dialog = screen.getByRole('dialog', { name: 'Move 2 patients to the recycle bin?' });
+    const dialog = screen.getByRole('alertdialog', { name: 'Move 2 patients to the recycle bin?' });
     await user.click(within(dialog).getByRole('button', { name: 'Move to recycle bin' }));
     const conflict = 'Nothing was deleted: a selected patient has appointments that are not finished.';
     expect((await within(dialog).findByRole('alert')).textContent).toBe(conflict);
@@ -74,7 +74,7 @@ describe('bulk bar', () => {
     expect(within(bar()).getByRole('alert').textContent).toBe(conflict);
     // Asking again starts afresh.
     await user.click(within(bar()).getByRole('button', { name: 'Move to recycle bin' }));
-    expect(within(screen.getByRole('dialog')).queryByRole('alert')).toBeNull();
+    expect(within(screen.getByRole('alertdialog')).queryByRole('alert')).toBeNull();
   });
 
   it('keeps a confirmation open while its request runs', async () => {
@@ -83,12 +83,12 @@ describe('bulk bar', () => {
     const release = service.hold('BulkSetPatientDisabled');
     const { done } = renderBar(service, 2);
     await user.click(await screen.findByRole('button', { name: 'Disable' }));
-    const dialog = screen.getByRole('dialog', { name: 'Disable 2 patients?' });
+    const dialog = screen.getByRole('alertdialog', { name: 'Disable 2 patients?' });
     await user.click(within(dialog).getByRole('button', { name: 'Disable' }));
     await user.keyboard('{Escape}');
-    expect(screen.getByRole('dialog', { name: 'Disable 2 patients?' })).toBe(dialog);
+    expect(screen.getByRole('alertdialog', { name: 'Disable 2 patients?' })).toBe(dialog);
     release();
-    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    await waitFor(() => expect(screen.queryByRole('alertdialog')).toBeNull());
     expect(service.sent('BulkSetPatientDisabled')[0]?.variables).toEqual({ patientIds: ['p-1', 'p-2'], value: true });
     expect(done).toEqual([1]);
   });

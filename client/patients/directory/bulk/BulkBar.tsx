@@ -1,11 +1,11 @@
 import { useState } from 'react';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { hasAnyOf } from '../../../foundation/shell/access/accessLevel';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import type { BulkBarProps } from '../directoryTypes';
 import { availableBulkActions } from './bulkActions';
 import { bulkFailureKey, MAX_BULK_PATIENTS } from './bulkChange';
-import { ConfirmDialog } from './ConfirmDialog';
 import { PractitionerMenu } from './PractitionerMenu';
 import { RecallDateDialog } from './RecallDateDialog';
 import { TagChooser } from './TagChooser';
@@ -89,13 +89,14 @@ export function BulkBar({ selectedIds, list, onDone }: BulkBarProps) {
       {confirming !== null && (
         <ConfirmDialog
           open
-          onOpenChange={(open) => !open && setConfirming(null)}
           busy={bulk.busy}
           title={t(`patientTools.bulk.${confirming}Title`, { count })}
-          description={t(`patientTools.bulk.${confirming}Text`)}
+          body={t(`patientTools.bulk.${confirming}Text`)}
           confirmLabel={t(`patientTools.bulk.${confirming}`)}
+          tone={confirming === 'delete' ? 'danger' : 'normal'}
           error={bulk.failure?.change === confirming ? failureText : null}
           onConfirm={() => void confirm(confirming)}
+          onCancel={() => setConfirming(null)}
         />
       )}
       <RecallDateDialog open={recallOpen} onOpenChange={setRecallOpen} patientIds={selectedIds} onSaved={onDone} />

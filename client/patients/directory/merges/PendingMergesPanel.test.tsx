@@ -34,13 +34,13 @@ describe('pending merges panel', () => {
     const row = await screen.findByRole('region', { name: /Ali H\..*into.*Ali Hassan/ });
     expect(plain(within(row).getByText(/Requested/).textContent)).toBe('Requested Dec 14, 2026');
     await user.click(within(row).getByRole('button', { name: 'Finish merge' }));
-    const dialog = screen.getByRole('dialog', { name: 'Finish this merge?' });
+    const dialog = screen.getByRole('alertdialog', { name: 'Finish this merge?' });
     expect(service.sent('CompletePatientMerge')).toEqual([]);
     await user.click(within(dialog).getByRole('button', { name: 'Finish merge' }));
     expect((await within(dialog).findByRole('alert')).textContent).toBe('Some details are not valid. Check them and try again.');
     service.failing.delete('CompletePatientMerge');
     await user.click(within(dialog).getByRole('button', { name: 'Finish merge' }));
-    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    await waitFor(() => expect(screen.queryByRole('alertdialog')).toBeNull());
     expect(service.sent('CompletePatientMerge').map((request) => request.variables)).toEqual([{ id: 'm-1' }, { id: 'm-1' }]);
   });
 

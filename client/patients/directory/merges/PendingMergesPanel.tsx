@@ -1,10 +1,10 @@
 import { useState } from 'react';
 import type { PatientMergesQuery } from '../../../src/gql/graphql';
 import { QueryErrorNotice } from '../../../foundation/api/QueryErrorNotice';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { hasAnyOf } from '../../../foundation/shell/access/accessLevel';
 import { useShell } from '../../../foundation/shell/context/useShell';
-import { ConfirmDialog } from '../bulk/ConfirmDialog';
 import { useAllowDelete } from '../bulk/usePatientToolsSettings';
 import type { PanelProps } from '../directoryTypes';
 import { MiniPatientHead, MiniPatientRow } from '../duplicates/DuplicatesPanel';
@@ -66,15 +66,15 @@ export function PendingMergesPanel({ search, onChange }: PanelProps) {
       {finishing && (
         <ConfirmDialog
           open
-          onOpenChange={(open) => !open && setFinishing(null)}
           busy={pending.busy}
           title={t('patientTools.merges.finishTitle')}
-          description={t('patientTools.merge.effect', { source: finishing.source.displayName, target: finishing.target.displayName })}
+          body={t('patientTools.merge.effect', { source: finishing.source.displayName, target: finishing.target.displayName })}
           confirmLabel={t('patientTools.merges.finish')}
           error={failureText(finishing)}
           onConfirm={async () => {
             if (await pending.act(finishing.id, 'finish', finishing.target.displayName)) setFinishing(null);
           }}
+          onCancel={() => setFinishing(null)}
         />
       )}
     </div>

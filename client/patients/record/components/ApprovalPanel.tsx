@@ -2,7 +2,7 @@ import { Link } from '@tanstack/react-router';
 import { useState } from 'react';
 import { useT } from '../../../foundation/i18n/useLocale';
 import type { useApprovalPanel } from '../useApprovalPanel';
-import { ConfirmDialog } from './ConfirmDialog';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 
 export interface ApprovalPanelProps {
   readonly patientId: string;

@@ -6,7 +6,7 @@ import type { FamilyRelation } from '../../../src/gql/graphql';
 import { PatientPicker, patientDisplayNames } from '../../public';
 import { FAMILY_RELATIONS, useFamily } from '../family/useFamily';
 import { relationLabel, relationOfLabel } from '../patientLabels';
-import { ConfirmDialog } from './ConfirmDialog';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 
 export interface FamilyTabProps {
   readonly patientId: string;
@@ -111,6 +111,7 @@ export function FamilyTab({ patientId, mayEdit }: FamilyTabProps) {
         title={t('patientProfile.family.removeTitle', { name: removing?.name ?? '' })}
         body={t('patientProfile.family.removeBody')}
         confirmLabel={t('patientProfile.family.removeConfirm')}
+        tone="danger"
         busy={family.busy}
         onConfirm={() => removing && void family.remove(removing.id, removing.relativeId).finally(() => setRemoving(null))}
         onCancel={() => setRemoving(null)}

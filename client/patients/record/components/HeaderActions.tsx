@@ -5,7 +5,7 @@ import { useLocale } from '../../../foundation/i18n/useLocale';
 import { RecallDateDialog } from '../../directory/bulk/RecallDateDialog';
 import type { RecallDateValue } from '../../directory/bulk/useRecallDate';
 import type { HeaderPermissions } from '../useHeaderFacts';
-import { ConfirmDialog } from './ConfirmDialog';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 
 type Question = 'assign' | 'disable' | 'delete' | 'recall';
 
@@ -87,6 +87,7 @@ export function HeaderActions(props: HeaderActionsProps) {
         title={t('patientProfile.actions.deleteTitle', { name })}
         body={t('patientProfile.actions.deleteBody')}
         confirmLabel={t('patientProfile.actions.delete')}
+        tone="danger"
         busy={busy}
         onConfirm={answer(props.onMoveToRecycleBin)}
         onCancel={() => setAsking(null)}
