@@ -139,6 +139,26 @@ describe('findings on a tooth', () => {
     expect(store.sent('UpdateFinding')[0]!.variables).toEqual({ id: 'f1', input: { parts: ['m', 'd', 'o'], notes: 'deep' } });
   });
 
+  it('asks before deleting a finding: cancelling sends nothing, confirming sends the delete once and closes the question', async () => {
+    const store = new ChartStore();
+    store.findings = [findingMark('f1', 36, { parts: ['m', 'o'] })];
+    renderChart(store, { permissions: ['VIEW_CONDITIONS', 'DELETE_CONDITIONS'] });
+    await chartReady();
+    const user = userEvent.setup();
+    await user.click(tooth(36));
+    const panel = await screen.findByRole('region', { name: 'Selected tooth' });
+    const ask = async () => {
+      await user.click(within(panel).getByRole('button', { name: 'Delete' }));
+      return screen.findByRole('alertdialog', { name: 'Delete this finding?' });
+    };
+    await user.click(within(await ask()).getByRole('button', { name: 'Cancel' }));
+    expect(screen.queryByRole('alertdialog')).toBeNull();
+    await user.click(within(await ask()).getByRole('button', { name: 'Delete' }));
+    await waitFor(() => expect(store.sent('DeleteFinding')).toHaveLength(1));
+    expect(store.sent('DeleteFinding')[0]!.variables).toEqual({ id: 'f1' });
+    expect(screen.queryByRole('alertdialog')).toBeNull();
+  });
+
   it('asks for shared conditions once typing pauses, with what was typed last', async () => {
     const store = new ChartStore();
     renderChart(store, { permissions: ['VIEW_CONDITIONS', 'ADD_CONDITIONS', 'ADD_NEW_CONDITION_ITEM'] });

@@ -1,6 +1,6 @@
-import * as AlertDialog from '@radix-ui/react-alert-dialog';
 import * as Dialog from '@radix-ui/react-dialog';
 import { useId } from 'react';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { RecordDoctorVisit } from '../notes/RecordDoctorVisit';
 import { useRecordDoctors } from '../notes/useRecordDoctors';
@@ -148,21 +148,15 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
               </button>
             </div>
           </form>
-          <AlertDialog.Root open={form.deletion.confirming} onOpenChange={(open) => !open && form.deletion.cancel()}>
-            <AlertDialog.Portal>
-              <AlertDialog.Overlay className="tooth-record__overlay" />
-              <AlertDialog.Content className="tooth-record tooth-record--confirm" dir={dir}>
-                <AlertDialog.Title className="tooth-record__title">{t('toothPanel.canals.deleteTitle')}</AlertDialog.Title>
-                <AlertDialog.Description>{t('toothPanel.canals.deleteBody')}</AlertDialog.Description>
-                <div className="tooth-record__actions">
-                  <AlertDialog.Cancel className="button tooth-record__quiet">{t('toothPanel.canals.cancel')}</AlertDialog.Cancel>
-                  <AlertDialog.Action className="button tooth-record__danger" onClick={form.deletion.confirm}>
-                    {t('toothPanel.canals.delete')}
-                  </AlertDialog.Action>
-                </div>
-              </AlertDialog.Content>
-            </AlertDialog.Portal>
-          </AlertDialog.Root>
+          <ConfirmDialog
+            open={form.deletion.confirming}
+            title={t('toothPanel.canals.deleteTitle')}
+            body={t('toothPanel.canals.deleteBody')}
+            confirmLabel={t('toothPanel.canals.delete')}
+            tone="danger"
+            onConfirm={form.deletion.confirm}
+            onCancel={form.deletion.cancel}
+          />
         </Dialog.Content>
       </Dialog.Portal>
     </Dialog.Root>

@@ -1,6 +1,6 @@
-import * as AlertDialog from '@radix-ui/react-alert-dialog';
 import { useQuery } from '@apollo/client/react';
 import { useState } from 'react';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { bilingualName } from '../../../foundation/i18n/languages';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { ToothHistoryDocument, type ToothFindingFieldsFragment } from '../../../src/gql/graphql';
@@ -138,28 +138,18 @@ export function ToothPanel(props: ToothPanelProps) {
         onEditNote={can.editNote ? props.onNote : null}
         onEditCanals={can.editCanal ? props.onCanals : null}
       />
-      <AlertDialog.Root open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
-        <AlertDialog.Portal>
-          <AlertDialog.Overlay className="chart-dialog__overlay" />
-          <AlertDialog.Content className="chart-dialog" dir={locale === 'ar' ? 'rtl' : 'ltr'}>
-            <AlertDialog.Title>{t('toothPanel.finding.deleteTitle')}</AlertDialog.Title>
-            <AlertDialog.Description>
-              {deleting && t('toothPanel.finding.deleteBody', { finding: findingTitle(deleting) })}
-            </AlertDialog.Description>
-            <div className="chart-dialog__buttons">
-              <AlertDialog.Cancel className="button">{t('common.cancel')}</AlertDialog.Cancel>
-              <AlertDialog.Action
-                className="button button--danger"
-                onClick={() => {
-                  if (deleting) props.onDelete(deleting.id);
-                }}
-              >
-                {t('toothPanel.finding.delete')}
-              </AlertDialog.Action>
-            </div>
-          </AlertDialog.Content>
-        </AlertDialog.Portal>
-      </AlertDialog.Root>
+      <ConfirmDialog
+        open={deleting !== null}
+        title={t('toothPanel.finding.deleteTitle')}
+        body={deleting ? t('toothPanel.finding.deleteBody', { finding: findingTitle(deleting) }) : ''}
+        confirmLabel={t('toothPanel.finding.delete')}
+        tone="danger"
+        onConfirm={() => {
+          if (deleting) props.onDelete(deleting.id);
+          setDeleting(null);
+        }}
+        onCancel={() => setDeleting(null)}
+      />
     </section>
   );
 }

@@ -1,6 +1,6 @@
-import * as AlertDialog from '@radix-ui/react-alert-dialog';
 import * as Dialog from '@radix-ui/react-dialog';
 import { useId } from 'react';
+import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { NoteRecord } from './noteForm';
 import { RecordDoctorVisit } from './RecordDoctorVisit';
@@ -146,35 +146,23 @@ export function NoteDialog(props: NoteDialogProps) {
               </button>
             </div>
           </form>
-          <AlertDialog.Root open={form.deletion.confirming} onOpenChange={(open) => !open && form.deletion.cancel()}>
-            <AlertDialog.Portal>
-              <AlertDialog.Overlay className="tooth-record__overlay" />
-              <AlertDialog.Content className="tooth-record tooth-record--confirm" dir={dir}>
-                <AlertDialog.Title className="tooth-record__title">{t('toothPanel.note.deleteTitle')}</AlertDialog.Title>
-                <AlertDialog.Description>{t('toothPanel.note.deleteBody')}</AlertDialog.Description>
-                <div className="tooth-record__actions">
-                  <AlertDialog.Cancel className="button tooth-record__quiet">{t('toothPanel.note.cancel')}</AlertDialog.Cancel>
-                  <AlertDialog.Action className="button tooth-record__danger" onClick={form.deletion.confirm}>
-                    {t('toothPanel.note.delete')}
-                  </AlertDialog.Action>
-                </div>
-              </AlertDialog.Content>
-            </AlertDialog.Portal>
-          </AlertDialog.Root>
-          <AlertDialog.Root open={form.pendingTemplate !== null} onOpenChange={(open) => !open && form.cancelTemplate()}>
-            <AlertDialog.Portal>
-              <AlertDialog.Overlay className="tooth-record__overlay" />
-              <AlertDialog.Content className="tooth-record tooth-record--confirm" dir={dir} aria-describedby={undefined}>
-                <AlertDialog.Title className="tooth-record__title">{t('toothPanel.note.replaceTitle')}</AlertDialog.Title>
-                <div className="tooth-record__actions">
-                  <AlertDialog.Cancel className="button tooth-record__quiet">{t('toothPanel.note.keep')}</AlertDialog.Cancel>
-                  <AlertDialog.Action className="button" onClick={form.confirmTemplate}>
-                    {t('toothPanel.note.replace')}
-                  </AlertDialog.Action>
-                </div>
-              </AlertDialog.Content>
-            </AlertDialog.Portal>
-          </AlertDialog.Root>
+          <ConfirmDialog
+            open={form.deletion.confirming}
+            title={t('toothPanel.note.deleteTitle')}
+            body={t('toothPanel.note.deleteBody')}
+            confirmLabel={t('toothPanel.note.delete')}
+            tone="danger"
+            onConfirm={form.deletion.confirm}
+            onCancel={form.deletion.cancel}
+          />
+          <ConfirmDialog
+            open={form.pendingTemplate !== null}
+            title={t('toothPanel.note.replaceTitle')}
+            confirmLabel={t('toothPanel.note.replace')}
+            cancelLabel={t('toothPanel.note.keep')}
+            onConfirm={form.confirmTemplate}
+            onCancel={form.cancelTemplate}
+          />
         </Dialog.Content>
       </Dialog.Portal>
     </Dialog.Root>
