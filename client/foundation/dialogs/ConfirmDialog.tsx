@@ -58,11 +58,11 @@ export function ConfirmDialog({
             </p>
           )}
           <div className="confirm-dialog__actions">
-            <AlertDialog.Cancel className="button confirm-dialog__cancel" disabled={busy}>
+            <AlertDialog.Cancel className="button button--quiet" disabled={busy}>
               {cancelLabel ?? t('common.cancel')}
             </AlertDialog.Cancel>
             <AlertDialog.Action
-              className={tone === 'danger' ? 'button confirm-dialog__danger' : 'button'}
+              className={tone === 'danger' ? 'button button--danger' : 'button'}
               disabled={busy}
               onClick={(event) => {
                 event.preventDefault(); // the owner closes the dialog once the action is over
