@@ -111,13 +111,11 @@ export function currentCatalogues(): Catalogues {
 /** Adds a module's texts (once; adding the same texts again changes nothing) and tells every listener. */
 export function addModuleTexts(texts: ModuleTexts): void {
   if (added.has(texts)) return;
-  const before = current;
   added.add(texts);
   try {
     current = merged();
   } catch (error) {
     added.delete(texts);
-    current = before;
     throw error;
   }
   for (const listener of listeners) listener();
