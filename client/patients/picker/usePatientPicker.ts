@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState, type KeyboardEvent } from 'react';
+import { useCallback, useRef, useState, type KeyboardEvent } from 'react';
 import type { PatientOptionFieldsFragment } from '../../src/gql/graphql';
 import { useLocale } from '../../foundation/i18n/useLocale';
 import { patientDisplayNames } from '../../foundation/patientNames/displayNames';
@@ -49,8 +49,13 @@ export function usePatientPicker({ value, onChange, branchId, excludeIds }: Pati
   const selected = useSelectedPatient(value, chosen);
   const options = search.kind === 'found' ? search.options : NO_OPTIONS;
 
-  // A new answer highlights its first option, so Enter takes the best match.
-  useEffect(() => setActive(options.length > 0 ? 0 : -1), [options]);
+  // A new answer highlights its first option, so Enter takes the best match. Set while rendering the answer, so no
+  // frame shows the list without its highlight.
+  const [activeFor, setActiveFor] = useState(options);
+  if (activeFor !== options) {
+    setActiveFor(options);
+    setActive(options.length > 0 ? 0 : -1);
+  }
 
   const close = useCallback(() => {
     setOpen(false);
