@@ -2,13 +2,13 @@
 import { parse } from 'graphql';
 import { toApiError } from '@client/foundation/api/toApiError';
 import { createServices } from '@client/foundation/app/services';
-import { catalogues } from '@client/foundation/i18n/catalogues';
+import { currentCatalogues } from '@client/foundation/i18n/catalogues';
 import { createTranslator } from '@client/foundation/i18n/translator';
 
 type Outcome = { data: unknown } | { error: { code: string; message: string } };
 
 const services = createServices();
-const translate = createTranslator('en', catalogues);
+const translate = createTranslator('en', currentCatalogues());
 
 async function query(source: string, variables: Record<string, unknown> = {}): Promise<Outcome> {
   try {
