@@ -28,7 +28,9 @@ const config = {
   only: process.env.BENCH_ONLY ?? '',
 };
 if (!['', 'requests'].includes(config.only)) throw new Error(`BENCH_ONLY must be "requests" or unset, not "${config.only}"`);
-const FIRST_SCREEN_BUDGET_BYTES = 350_000;
+// Budgets from the architecture notes, printed beside the ratios for a person to read.
+const FIRST_PAINT_BUDGET = 1.3;
+const FIRST_SCREEN_BUDGET_BYTES = 200_000;
 const PAINT_TIMEOUT_MS = 30_000;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -48,6 +50,12 @@ const FIRST_CONTENTFUL_PAINT = `
   const entry = performance.getEntriesByName('first-contentful-paint')[0];
   return entry ? performance.timeOrigin + entry.startTime : null;`;
 
+// The moment the sign-in screen takes typing: the mark the screen sets once its first field is on the page and
+// focused, on the page's clock (ms since the epoch).
+const SIGN_IN_READY = `
+  const entry = performance.getEntriesByName('corvane:sign-in-ready', 'mark')[0];
+  return entry ? performance.timeOrigin + entry.startTime : null;`;
+
 // What the page fetched, by resource timing (the engine records it for http pages, not for the private scheme).
 const LOADED_FILES = `
   return performance.getEntriesByType('resource').map((entry) => entry.name)
@@ -59,6 +67,7 @@ const subjects = {
     binary: () => config.host,
     args: () => ['--automation'],
     firstPaint: (session) => until('the host page to paint', () => session.execute(FIRST_CONTENTFUL_PAINT)),
+    signInReady: (session) => until('the sign-in screen to take typing', () => session.execute(SIGN_IN_READY)),
   },
   bare: {
     binary: () => config.bare,
@@ -96,14 +105,18 @@ async function launch(driver, subject) {
   };
 }
 
-/** Exec to first paint and the whole tree's memory once the first screen has settled. */
+/**
+ * Exec to first paint, exec to a sign-in screen that takes typing (the host only: the yardstick has no screen), and
+ * the whole tree's memory once the first screen has settled.
+ */
 async function measureStart(driver, subject) {
   const run = await launch(driver, subject);
   try {
     const paintedAt = await subject.firstPaint(run.session);
     await sleep(config.settleMs);
     const memory = treeMemory(run.pid);
-    return { firstPaintMs: paintedAt - run.startedAt, ...memory };
+    const readyAt = subject.signInReady ? await subject.signInReady(run.session) : null;
+    return { firstPaintMs: paintedAt - run.startedAt, signInReadyMs: readyAt === null ? null : readyAt - run.startedAt, ...memory };
   } finally {
     await run.close();
   }
@@ -169,13 +182,17 @@ async function startUp(driver) {
     starts.bare.push(await measureStart(driver, subjects.bare));
   }
   const paint = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.firstPaintMs))]));
+  const signInReady = median(starts.host.map((s) => s.signInReadyMs));
   const pss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.pssKiB)) / 1024]));
   const rss = Object.fromEntries(Object.entries(starts).map(([k, v]) => [k, median(v.map((s) => s.rssKiB)) / 1024]));
   printHeader('Start-up and memory');
-  console.log(row(['exec to first paint (ms)', fmt(paint.host, 0), fmt(paint.bare, 0), fmt(ratio(paint.host, paint.bare), 2), '<= 1.50']));
+  console.log(row(['exec to first paint (ms)', fmt(paint.host, 0), fmt(paint.bare, 0), fmt(ratio(paint.host, paint.bare), 2), `<= ${FIRST_PAINT_BUDGET.toFixed(2)}`]));
+  // The yardstick has no sign-in screen: its first frame is the earliest it could show one.
+  console.log(row(['exec to usable sign-in (ms; bare: first paint)', fmt(signInReady, 0), fmt(paint.bare, 0), fmt(ratio(signInReady, paint.bare), 2), '']));
   console.log(row([`process tree PSS ${config.settleMs / 1000} s after it (MiB)`, fmt(pss.host), fmt(pss.bare), fmt(ratio(pss.host, pss.bare), 2), '<= 1.30']));
   console.log(row(['process tree RSS, same moment (MiB)', fmt(rss.host), fmt(rss.bare), fmt(ratio(rss.host, rss.bare), 2), '']));
   console.log(`  spread of first paint (ms): Corvane ${starts.host.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}; bare ${starts.bare.map((s) => fmt(s.firstPaintMs, 0)).join(' ')}`);
+  console.log(`  spread of usable sign-in (ms): Corvane ${starts.host.map((s) => fmt(s.signInReadyMs, 0)).join(' ')}`);
   console.log(`  processes: Corvane ${starts.host.at(-1).processes.join(', ')}; bare ${starts.bare.at(-1).processes.join(', ')}`);
 }
 
@@ -242,7 +259,7 @@ async function requests(driver) {
 }
 
 function firstScreen(loadedFiles) {
-  console.log('\nFirst screen of client/dist: gzip at the default level, 1 KB = 1000 bytes; ratio to the 350 KB budget');
+  console.log(`\nFirst screen of client/dist: gzip at the default level, 1 KB = 1000 bytes; ratio to the ${FIRST_SCREEN_BUDGET_BYTES / 1000} KB budget`);
   console.log(row(['', 'KB', '', 'ratio', 'budget']));
   if (existsSync(join(config.clientDist, 'index.html'))) {
     const weight = firstScreenWeight(config.clientDist);

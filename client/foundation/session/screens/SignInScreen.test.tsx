@@ -9,6 +9,7 @@ import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import type { AuthApi } from '../authApi';
 import { LAST_COMPANY_LOGIN_KEY } from '../routing/lastCompanyLogin';
+import { SIGN_IN_READY_MARK } from '../signin/useSignInReadyMark';
 import type { SessionTokens } from '../types';
 import { SignInScreen } from './SignInScreen';
 
@@ -86,6 +87,17 @@ describe('sign-in screen', () => {
     setUp();
     expect(await field('Clinic login')).toHaveProperty('value', 'demo');
     await waitFor(() => expect(document.activeElement).toBe(screen.getByLabelText('Username or email')));
+  });
+
+  it('marks once on the performance timeline when the first field has the focus', async () => {
+    performance.clearMarks(SIGN_IN_READY_MARK);
+    const { user } = setUp();
+    await waitFor(() => expect(performance.getEntriesByName(SIGN_IN_READY_MARK, 'mark')).toHaveLength(1));
+    expect(document.activeElement).toBe(screen.getByLabelText('Clinic login'));
+    await user.click(screen.getByRole('button', { name: 'Sign in' }));
+    expect(await screen.findByText('Enter your clinic login.')).toBeDefined();
+    expect(performance.getEntriesByName(SIGN_IN_READY_MARK, 'mark')).toHaveLength(1);
+    performance.clearMarks(SIGN_IN_READY_MARK);
   });
 
   it('shows the required messages only after a submit, focuses the first empty field and sends nothing', async () => {

@@ -5,6 +5,7 @@ import { CredentialsStep } from '../signin/CredentialsStep';
 import { SignInFeedback } from '../signin/SignInFeedback';
 import { TwoStepStep } from '../signin/TwoStepStep';
 import { useSignIn, type SignInSearch } from '../signin/useSignIn';
+import { useSignInReadyMark } from '../signin/useSignInReadyMark';
 import { PublicLayout } from './PublicLayout';
 
 export type { SignInSearch };
@@ -14,6 +15,7 @@ export function SignInScreen(search: SignInSearch) {
   const t = useT();
   const signIn = useSignIn(search);
   const { step } = signIn;
+  useSignInReadyMark(step.kind === 'credentials');
 
   return (
     <PublicLayout>
