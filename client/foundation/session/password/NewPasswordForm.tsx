@@ -27,6 +27,7 @@ export function NewPasswordForm(options: NewPasswordFormOptions) {
         <span className="field__label">{t('auth.password.new')}</span>
         <input
           ref={form.register('password')}
+          className="field__input"
           type={form.shown ? 'text' : 'password'}
           autoComplete="new-password"
           value={form.password}
@@ -39,6 +40,7 @@ export function NewPasswordForm(options: NewPasswordFormOptions) {
         <span className="field__label">{t('auth.password.repeat')}</span>
         <input
           ref={form.register('repeat')}
+          className="field__input"
           type={form.shown ? 'text' : 'password'}
           autoComplete="new-password"
           value={form.repeat}
@@ -52,7 +54,7 @@ export function NewPasswordForm(options: NewPasswordFormOptions) {
           {t(form.repeatProblem === 'empty' ? 'auth.password.repeatRequired' : 'auth.password.mismatch')}
         </p>
       ) : null}
-      <button type="button" className="button button--quiet" aria-pressed={form.shown} onClick={form.toggleShown}>
+      <button type="button" className="button button--quiet public-layout__secondary--start" aria-pressed={form.shown} onClick={form.toggleShown}>
         {t(form.shown ? 'auth.password.hide' : 'auth.password.show')}
       </button>
       {form.rulesOpen ? (

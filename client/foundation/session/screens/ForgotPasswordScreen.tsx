@@ -37,6 +37,7 @@ export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
           <span className="field__label">{t('auth.forgot.companyLogin')}</span>
           <input
             ref={fields.companyLogin}
+            className="field__input"
             name="companyLogin"
             autoComplete="organization"
             value={form.companyLogin}
@@ -54,6 +55,7 @@ export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
           <span className="field__label">{t('auth.forgot.email')}</span>
           <input
             ref={fields.email}
+            className="field__input"
             name="email"
             type="email"
             autoComplete="email"
@@ -73,7 +75,7 @@ export function ForgotPasswordScreen({ companyLogin }: ForgotSearch) {
           {form.busy ? t('auth.forgot.sending') : t('auth.forgot.send')}
         </button>
       </form>
-      <GoToSignIn />
+      <GoToSignIn quiet />
     </PublicLayout>
   );
 }

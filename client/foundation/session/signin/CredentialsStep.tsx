@@ -40,23 +40,26 @@ export function CredentialsStep(props: CredentialsStepProps) {
             <label className="field__label" htmlFor={`${id}-${field}`}>
               {t(`auth.signIn.${field}`)}
             </label>
-            <input
-              id={`${id}-${field}`}
-              ref={register(field)}
-              type={field === 'password' && !shown ? 'password' : 'text'}
-              autoComplete={AUTOCOMPLETE[field]}
-              spellCheck={false}
-              autoCapitalize="off"
-              value={entries[field]}
-              aria-invalid={problem || undefined}
-              aria-describedby={problem ? errorId : undefined}
-              onChange={(event) => setEntry(field, event.target.value)}
-            />
-            {field === 'password' ? (
-              <button type="button" className="button button--quiet" aria-pressed={shown} onClick={() => setShown((value) => !value)}>
-                {t(shown ? 'auth.signIn.hidePassword' : 'auth.signIn.showPassword')}
-              </button>
-            ) : null}
+            <div className={field === 'password' ? 'field__with-action' : undefined}>
+              <input
+                id={`${id}-${field}`}
+                className="field__input"
+                ref={register(field)}
+                type={field === 'password' && !shown ? 'password' : 'text'}
+                autoComplete={AUTOCOMPLETE[field]}
+                spellCheck={false}
+                autoCapitalize="off"
+                value={entries[field]}
+                aria-invalid={problem || undefined}
+                aria-describedby={problem ? errorId : undefined}
+                onChange={(event) => setEntry(field, event.target.value)}
+              />
+              {field === 'password' ? (
+                <button type="button" className="button button--quiet" aria-pressed={shown} onClick={() => setShown((value) => !value)}>
+                  {t(shown ? 'auth.signIn.hidePassword' : 'auth.signIn.showPassword')}
+                </button>
+              ) : null}
+            </div>
             {problem ? (
               <p className="field__error" id={errorId}>
                 {t(`auth.signIn.required.${field}`)}
@@ -68,7 +71,7 @@ export function CredentialsStep(props: CredentialsStepProps) {
       <button type="submit" className="button button--primary" aria-disabled={busy || undefined}>
         {t(busy ? 'auth.signIn.submitting' : 'auth.signIn.submit')}
       </button>
-      <button type="button" className="button button--link" onClick={props.openForgotPassword}>
+      <button type="button" className="button button--quiet public-layout__secondary" onClick={props.openForgotPassword}>
         {t('auth.signIn.forgot')}
       </button>
     </form>

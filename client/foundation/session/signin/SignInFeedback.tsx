@@ -18,7 +18,7 @@ export function SignInFeedback({ feedback, onResend }: SignInFeedbackProps) {
           <div className="alert alert--error">
             <p>{t(alert.key, alert.values)}</p>
             {onResend ? (
-              <button type="button" className="button" onClick={onResend}>
+              <button type="button" className="button button--quiet" onClick={onResend}>
                 {t('auth.signIn.resend')}
               </button>
             ) : null}

@@ -20,7 +20,7 @@ export function TwoStepStep({ mode, code, codeProblem, busy, register, setCode, 
   const errorId = `${id}-error`;
   return (
     <form className="sign-in-form" noValidate onSubmit={onSubmit} aria-labelledby={`${id}-title`}>
-      <button type="button" className="button button--quiet" onClick={back}>
+      <button type="button" className="button button--quiet public-layout__secondary--start" onClick={back}>
         {t('auth.twoStep.back')}
       </button>
       <h1 id={`${id}-title`}>{t('auth.twoStep.title')}</h1>
@@ -31,6 +31,7 @@ export function TwoStepStep({ mode, code, codeProblem, busy, register, setCode, 
         </label>
         <input
           id={`${id}-code`}
+          className="field__input"
           ref={register('code')}
           type="text"
           autoComplete="one-time-code"
@@ -52,7 +53,7 @@ export function TwoStepStep({ mode, code, codeProblem, busy, register, setCode, 
       <button type="submit" className="button button--primary" aria-disabled={busy || undefined}>
         {t(busy ? 'auth.twoStep.submitting' : 'auth.twoStep.submit')}
       </button>
-      <button type="button" className="button button--link" onClick={switchMode}>
+      <button type="button" className="button button--quiet public-layout__secondary" onClick={switchMode}>
         {t(mode === 'app' ? 'auth.twoStep.useBackup' : 'auth.twoStep.useApp')}
       </button>
     </form>
