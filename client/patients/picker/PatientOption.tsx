@@ -1,7 +1,8 @@
+import type { ReactNode } from 'react';
 import type { PatientOptionFieldsFragment } from '../../src/gql/graphql';
 import { useLocale } from '../../foundation/i18n/useLocale';
 import { nameLanguage, patientDisplayNames } from '../../foundation/patientNames/displayNames';
-import { usePhoneDisplay } from '../phone/usePhoneDisplay';
+import { PhoneText } from '../phone/PhoneText';
 
 export interface PatientOptionProps {
   readonly id: string;
@@ -14,13 +15,12 @@ export interface PatientOptionProps {
 /** One search result: the names, a disabled badge, and file number · phone · branch. */
 export function PatientOption({ id, patient, active, onHover, onChoose }: PatientOptionProps) {
   const { locale, t } = useLocale();
-  const phone = usePhoneDisplay();
   const { primary, secondary } = patientDisplayNames(patient, locale);
-  const details = [
-    patient.fileNumber > 0 ? t('patients.picker.fileNumber', { fileNumber: String(patient.fileNumber) }) : null,
-    patient.phone1 ? phone(patient.phone1) : null,
-    patient.branch.name,
-  ].filter((part): part is string => part !== null);
+  const details: ReactNode[] = [
+    patient.fileNumber > 0 ? <bdi>{t('patients.picker.fileNumber', { fileNumber: String(patient.fileNumber) })}</bdi> : null,
+    patient.phone1 ? <PhoneText phone={patient.phone1} /> : null,
+    <bdi>{patient.branch.name}</bdi>,
+  ].filter((part) => part !== null);
   return (
     <div
       id={id}
@@ -47,7 +47,7 @@ export function PatientOption({ id, patient, active, onHover, onChoose }: Patien
         {details.map((part, index) => (
           <span key={index}>
             {index > 0 && <span aria-hidden="true"> · </span>}
-            <bdi>{part}</bdi>
+            {part}
           </span>
         ))}
       </span>

@@ -3,6 +3,7 @@ import { useMemo } from 'react';
 import { Temporal } from 'temporal-polyfill';
 import { patientDisplayNames, usePhoneDisplay } from '../public';
 import { useLocale } from '../../foundation/i18n/useLocale';
+import { isolate } from '../../foundation/locale/isolate';
 import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
 import { useShell } from '../../foundation/shell/context/useShell';
 import { PatientNextRecallDocument, type PatientProfileFieldsFragment } from '../../src/gql/graphql';
@@ -53,7 +54,8 @@ export function useHeaderFacts(patient: PatientProfileFieldsFragment, allowDelet
   const facts = [
     patient.age !== null && patient.age !== undefined ? t('patientProfile.header.age', { age: patient.age }) : null,
     patient.gender ? enumLabel(t, { enumGroup: 'gender', value: patient.gender }) : null,
-    patient.phone1 ? phoneText(patient.phone1) : null,
+    // Left to right as one unit, or an Arabic line reads the number backwards with its "+" at the end.
+    patient.phone1 ? isolate(phoneText(patient.phone1)) : null,
     patient.branch.name,
     patient.practitioner?.name ?? null,
   ].filter((fact): fact is string => fact !== null && fact !== '');

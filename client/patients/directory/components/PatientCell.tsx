@@ -5,7 +5,7 @@ import { useLocale } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { InAppLink } from '../../../foundation/workspace/links/InAppLink';
 import type { PatientListItemFragment } from '../../../src/gql/graphql';
-import { usePhoneDisplay } from '../../phone/usePhoneDisplay';
+import { PhoneText } from '../../phone/PhoneText';
 import type { ColumnId } from '../columns';
 
 export interface PatientCellProps {
@@ -19,7 +19,6 @@ export interface PatientCellProps {
 export function PatientCell({ column, patient, review }: PatientCellProps) {
   const { t, locale } = useLocale();
   const { formatters } = useShell();
-  const phone = usePhoneDisplay();
   const none = t('patients.directory.table.none');
   switch (column) {
     case 'patient': {
@@ -40,7 +39,7 @@ export function PatientCell({ column, patient, review }: PatientCellProps) {
       if (patient.fileNumber === 0) return <span className="directory-badge">{t('patients.directory.table.temporary')}</span>;
       return <>{formatters.number(patient.fileNumber)}</>;
     case 'phone':
-      return patient.phone1 ? <bdi dir="ltr">{phone(patient.phone1)}</bdi> : null;
+      return patient.phone1 ? <PhoneText phone={patient.phone1} /> : null;
     case 'gender':
       return patient.gender ? <>{t(`patients.directory.gender.${patient.gender}`)}</> : null;
     case 'age':

@@ -6,7 +6,7 @@ import { useT } from '../../../foundation/i18n/useLocale';
 import { nameLanguage } from '../../../foundation/patientNames/displayNames';
 import { hasAnyOf } from '../../../foundation/shell/access/accessLevel';
 import { useShell } from '../../../foundation/shell/context/useShell';
-import { usePhoneDisplay } from '../../phone/usePhoneDisplay';
+import { PhoneText } from '../../phone/PhoneText';
 import { useAllowDelete } from '../bulk/usePatientToolsSettings';
 import type { PanelProps } from '../directoryTypes';
 import { MergeDialog } from './MergeDialog';
@@ -20,7 +20,6 @@ type DuplicateGroup = DuplicatePatientGroupsQuery['duplicatePatientGroups']['ite
 export function MiniPatientRow({ patient }: { readonly patient: PatientMiniFieldsFragment }) {
   const t = useT();
   const { formatters } = useShell();
-  const phone = usePhoneDisplay();
   return (
     <tr>
       <td>
@@ -33,7 +32,7 @@ export function MiniPatientRow({ patient }: { readonly patient: PatientMiniField
         {patient.fileNumber === 0 && !patient.isPending && <span className="tool-panel__badge">{t('patientTools.duplicates.temporary')}</span>}
         {patient.isPending && <span className="tool-panel__badge">{t('patientTools.duplicates.pending')}</span>}
       </td>
-      <td dir="ltr">{patient.phone1 ? phone(patient.phone1) : ''}</td>
+      <td>{patient.phone1 ? <PhoneText phone={patient.phone1} /> : null}</td>
       <td>{patient.branch.name}</td>
       <td>{formatters.date(patient.createdAt)}</td>
       <td>{patient.lastAppointmentAt ? formatters.date(patient.lastAppointmentAt) : ''}</td>

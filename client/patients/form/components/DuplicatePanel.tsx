@@ -1,5 +1,6 @@
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { InAppLink } from '../../../foundation/workspace/links/InAppLink';
+import { isolate } from '../../../foundation/locale/isolate';
 import { patientDisplayNames, usePhoneDisplay } from '../../public';
 import type { DuplicateCheck } from '../useDuplicateCheck';
 
@@ -33,7 +34,7 @@ export function DuplicatePanel({ check }: { readonly check: DuplicateCheck }) {
                     {patientDisplayNames(duplicate.patient, locale).primary}
                   </InAppLink>
                   <span>
-                    {[file, duplicate.branchName, duplicate.patient.phone1 ? phone(duplicate.patient.phone1) : null].filter(Boolean).join(' · ')}
+                    {[file, duplicate.branchName, duplicate.patient.phone1 ? isolate(phone(duplicate.patient.phone1)) : null].filter(Boolean).join(' · ')}
                   </span>
                 </>
               ) : (

@@ -2,7 +2,8 @@ import { Link } from '@tanstack/react-router';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import type { PatientProfileFieldsFragment } from '../../../src/gql/graphql';
-import { patientDisplayNames, usePhoneDisplay } from '../../public';
+import { PhoneText } from '../../phone/PhoneText';
+import { patientDisplayNames } from '../../public';
 import { overviewSections, type OverviewRow, type OverviewValue } from '../overview';
 import { enumLabel, fieldLabel } from '../patientLabels';
 import { formatMonthDay, formatPlainDate } from '../plainDates';
@@ -10,7 +11,6 @@ import { formatMonthDay, formatPlainDate } from '../plainDates';
 export function OverviewTab({ patient }: { readonly patient: PatientProfileFieldsFragment }) {
   const { t, locale } = useLocale();
   const { formatters } = useShell();
-  const phoneText = usePhoneDisplay();
   const referredBy = patient.referredByPatient ? patientDisplayNames(patient.referredByPatient, locale).primary : null;
   const sections = overviewSections(patient, referredBy);
   const regions = new Intl.DisplayNames([formatters.localeTag], { type: 'region' });
@@ -22,8 +22,8 @@ export function OverviewTab({ patient }: { readonly patient: PatientProfileField
 
   const valueOf = (value: OverviewValue) => {
     if ('text' in value) return value.text;
-    if ('lines' in value) return value.lines.map((line) => <div key={line}>{phoneText(line)}</div>);
-    if ('phone' in value) return phoneText(value.phone);
+    if ('lines' in value) return value.lines.map((line) => <div key={line}><PhoneText phone={line} /></div>);
+    if ('phone' in value) return <PhoneText phone={value.phone} />;
     if ('enumGroup' in value) return enumLabel(t, value);
     if ('region' in value) return regions.of(value.region) ?? value.region;
     if ('plainDate' in value) return formatPlainDate(formatters.localeTag, value.plainDate, 'long');

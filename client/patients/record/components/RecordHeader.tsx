@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { Fragment, type ReactNode } from 'react';
 import { useT } from '../../../foundation/i18n/useLocale';
 import type { PatientProfileFieldsFragment } from '../../../src/gql/graphql';
 import type { Badge } from '../useHeaderFacts';
@@ -45,7 +45,15 @@ export function RecordHeader(props: RecordHeaderProps) {
             </span>
           ))}
         </p>
-        <p className="record-header__facts">{props.facts.join(' · ')}</p>
+        <p className="record-header__facts">
+          {/* Each fact stays whole on its line; the line wraps between them. */}
+          {props.facts.map((fact, index) => (
+            <Fragment key={index}>
+              {index > 0 && ' · '}
+              <span className="record-header__fact">{fact}</span>
+            </Fragment>
+          ))}
+        </p>
         {props.alerts}
         {(patient.tags.length > 0 || props.recall || props.editTags) && (
           <p className="record-header__tags">
