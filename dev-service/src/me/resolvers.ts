@@ -8,12 +8,13 @@ function me(_: unknown, __: unknown, context: RequestContext) {
   const row = store.user(userId);
   if (!row) throw serviceError('UNAUTHENTICATED');
   const permissions = store.permissions(row.groupId);
-  const group = { id: row.groupId, name: row.groupName, hideDashboardDates: row.hideDashboardDates === 1 };
+  const group = { id: row.groupId, name: row.groupName, nameAr: row.groupNameAr, hideDashboardDates: row.hideDashboardDates === 1 };
   return {
     companyId: row.companyId,
     user: {
       id: row.userId,
       name: row.userName,
+      nameAr: row.userNameAr,
       username: row.username,
       email: row.email,
       isOwner: row.isOwner === 1,

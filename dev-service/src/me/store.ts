@@ -3,6 +3,7 @@ import type { Db } from '../db/database.js';
 export interface MeRow {
   userId: string;
   userName: string;
+  userNameAr: string;
   username: string;
   email: string | null;
   isOwner: number;
@@ -17,6 +18,7 @@ export interface MeRow {
   messagingAvailable: number;
   groupId: string;
   groupName: string;
+  groupNameAr: string;
   hideDashboardDates: number;
 }
 
@@ -27,11 +29,11 @@ export class MeStore {
   user(userId: string): MeRow | null {
     const row = this.db
       .prepare(
-        `SELECT u.id AS userId, u.name AS userName, u.username, u.email, u.is_owner AS isOwner,
+        `SELECT u.id AS userId, u.name AS userName, u.name_ar AS userNameAr, u.username, u.email, u.is_owner AS isOwner,
                 u.hide_analytics AS hideAnalytics, c.id AS companyId, c.name AS companyName, c.login_name AS loginName,
                 c.currency, c.time_zone AS timeZone, c.brand_color AS brandColor, c.brand_text_color AS brandTextColor,
                 c.messaging_available AS messagingAvailable, g.id AS groupId, g.name AS groupName,
-                g.hide_dashboard_dates AS hideDashboardDates
+                g.name_ar AS groupNameAr,                g.hide_dashboard_dates AS hideDashboardDates
          FROM users u JOIN companies c ON c.id = u.company_id JOIN groups g ON g.id = u.group_id WHERE u.id = ?`,
       )
       .get(userId) as MeRow | undefined;
@@ -46,12 +48,12 @@ export class MeStore {
     ).map((row) => row.permission);
   }
 
-  branches(userId: string): { id: string; name: string }[] {
+  branches(userId: string): { id: string; name: string; nameAr: string }[] {
     return this.db
       .prepare(
-        `SELECT b.id, b.name FROM user_branches ub JOIN branches b ON b.id = ub.branch_id
+        `SELECT b.id, b.name, b.name_ar AS nameAr FROM user_branches ub JOIN branches b ON b.id = ub.branch_id
          WHERE ub.user_id = ? ORDER BY b.position`,
       )
-      .all(userId) as { id: string; name: string }[];
+      .all(userId) as { id: string; name: string; nameAr: string }[];
   }
 }
