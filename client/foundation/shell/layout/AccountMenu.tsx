@@ -5,6 +5,7 @@ import { toast } from 'sonner';
 import { useServices } from '../../app/servicesContext';
 import { NotificationSettingsDialog } from '../../notifications/components/NotificationSettingsDialog';
 import { LANGUAGES, type Language } from '../../i18n/languages';
+import { pickName } from '../../locale/names';
 import { useLocale } from '../../i18n/useLocale';
 import { THEMES, type Theme } from '../../locale/preferences/preferences';
 import { usePreferences } from '../../locale/preferences/usePreferences';
@@ -21,14 +22,15 @@ function isLanguage(value: string): value is Language {
 
 /** The signed-in user: preferences, their own pages and signing out. */
 export function AccountMenu() {
-  const { t, dir } = useLocale();
+  const { t, dir, locale: pageLocale } = useLocale();
   const { me, branch } = useShell();
   const { session } = useServices();
   const { locale, theme, setLocale, setTheme } = usePreferences();
   const navigate = useNavigate();
   const [settingsOpen, setSettingsOpen] = useState(false);
-  const name = me.user.name;
-  const detail = branch ? t('shell.account.detail', { group: me.group.name, branch: branch.name }) : me.group.name;
+  const name = pickName(me.user, pageLocale);
+  const group = pickName(me.group, pageLocale);
+  const detail = branch ? t('shell.account.detail', { group, branch: pickName(branch, pageLocale) }) : group;
 
   const signOut = () => {
     void session.signOut({ onFailure: () => toast.error(t('shell.signOutFailed')) });

@@ -1,11 +1,12 @@
 import * as Menu from '@radix-ui/react-dropdown-menu';
 import { useLocale } from '../../i18n/useLocale';
+import { pickName } from '../../locale/names';
 import { useShell } from '../context/useShell';
 import { WarningIcon } from './WarningIcon';
 
 /** Where the user works now: a warning without a branch, the name alone with one, a menu with several. */
 export function BranchSwitcher() {
-  const { t, dir } = useLocale();
+  const { t, dir, locale } = useLocale();
   const { me, branch, selectBranch } = useShell();
 
   if (!branch) {
@@ -24,15 +25,15 @@ export function BranchSwitcher() {
     return (
       <p className="branch-switcher">
         <span className="visually-hidden">{`${t('shell.branch.label')}: `}</span>
-        {branch.name}
+        {pickName(branch, locale)}
       </p>
     );
   }
 
   return (
     <Menu.Root dir={dir}>
-      <Menu.Trigger className="branch-switcher branch-switcher--menu" aria-label={`${t('shell.branch.label')}: ${branch.name}`}>
-        <span>{branch.name}</span>
+      <Menu.Trigger className="branch-switcher branch-switcher--menu" aria-label={`${t('shell.branch.label')}: ${pickName(branch, locale)}`}>
+        <span>{pickName(branch, locale)}</span>
         <span aria-hidden="true" className="chevron" />
       </Menu.Trigger>
       <Menu.Portal>
@@ -42,7 +43,7 @@ export function BranchSwitcher() {
             {me.branches.map((option) => (
               <Menu.RadioItem key={option.id} value={option.id} className="menu__item">
                 <Menu.ItemIndicator className="menu__check" aria-hidden="true">✓</Menu.ItemIndicator>
-                {option.name}
+                {pickName(option, locale)}
               </Menu.RadioItem>
             ))}
           </Menu.RadioGroup>

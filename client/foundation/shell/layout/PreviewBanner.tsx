@@ -1,14 +1,15 @@
-import { useT } from '../../i18n/useLocale';
+import { useLocale } from '../../i18n/useLocale';
+import { pickName } from '../../locale/names';
 import { useShell } from '../context/useShell';
 
 /** Says so while an owner looks at the app as one of the clinic's groups sees it. */
 export function PreviewBanner() {
-  const t = useT();
+  const { t, locale } = useLocale();
   const { me } = useShell();
   if (!me.previewGroup) return null;
   return (
     <p className="preview-banner" role="status">
-      {t('shell.previewing', { group: me.previewGroup.name })}
+      {t('shell.previewing', { group: pickName(me.previewGroup, locale) })}
     </p>
   );
 }

@@ -128,6 +128,37 @@ describe('branch switcher', () => {
   });
 });
 
+describe('names in an Arabic session', () => {
+  it.each([
+    ['the Arabic names the clinic holds', { user: 'ليلى حداد', group: 'المالكون', branches: ['الكرادة', 'المنصور'] }, {
+      account: 'ليلى حداد', detail: `${isolated('المالكون')} · ${isolated('الكرادة')}`, branches: ['✓الكرادة', 'المنصور'],
+    }],
+    ['the plain names where the Arabic ones are blank or absent', { user: ' ', group: null, branches: ['', null] }, {
+      account: 'Omar Saleh', detail: `${isolated('Reception')} · ${isolated('Karrada')}`, branches: ['✓Karrada', 'Al-Mansour'],
+    }],
+  ])('shows %s in the account menu and the branch switcher', async (_, arabic, expected) => {
+    const me = fakeMe({
+      user: { nameAr: arabic.user },
+      group: { nameAr: arabic.group },
+      branches: [
+        { id: 'branch-a', name: 'Karrada', nameAr: arabic.branches[0] },
+        { id: 'branch-b', name: 'Al-Mansour', nameAr: arabic.branches[1] },
+      ],
+    });
+    renderAppAt('/', 'ar', { me });
+    const account = await screen.findByRole('button', { name: `${isolated(expected.account)}، قائمة الحساب` });
+    expect(account.textContent).toContain(`${expected.account}${expected.detail}`);
+    await userEvent.click(screen.getByRole('button', { name: `الفرع: ${expected.branches[0]!.slice(1)}` }));
+    const options = within(screen.getByRole('menu')).getAllByRole('menuitemradio');
+    expect(options.map((option) => option.textContent)).toEqual(expected.branches);
+  });
+
+  it('shows the Arabic name of the group an owner previews', async () => {
+    renderAppAt('/', 'ar', { me: fakeMe({ previewGroup: { id: 'g2', name: 'Assistants', nameAr: 'المساعدون', hideDashboardDates: false } }) });
+    expect(await screen.findByText(`أنت تعاين التطبيق كما تراه مجموعة ${isolated('المساعدون')}.`)).toBeTruthy();
+  });
+});
+
 describe('account menu', () => {
   it('offers the theme, the languages named in themselves, notification settings, my pay and signing out, in that order', async () => {
     renderAppAt('/', 'en', { me: fakeMe() });
