@@ -1,5 +1,7 @@
+import { GraphQLError } from 'graphql';
 import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
+import { visiblePatient } from '../patients/patientAccess.js';
 
 export interface CallerAccess {
   companyId: string;
@@ -28,8 +30,17 @@ export function requireBranch(access: CallerAccess, branchId: string, anyOf: rea
   if (anyOf && !anyOf.some((name) => access.permissions.has(name))) throw serviceError('FORBIDDEN');
 }
 
-/** FORBIDDEN unless the patient belongs to the caller's clinic and the caller may see patient details. */
-export function requirePatient(db: Db, access: CallerAccess, patientId: string): void {
-  const patient = db.prepare('SELECT 1 FROM patients WHERE id = ? AND company_id = ?').get(patientId, access.companyId);
-  if (!patient || !access.permissions.has('VIEW_PATIENTS_DETAILS')) throw serviceError('FORBIDDEN', { field: 'patientId' });
+/**
+ * Nothing unless the caller may open the patient exactly as the `patient` query would (clinic, branches or
+ * created-only, recycle bin); otherwise FORBIDDEN on patientId, the same answer for an unknown id as for a patient
+ * out of reach, so a subscription tells nothing about who exists.
+ */
+export function requireVisiblePatient(db: Db, userId: string, patientId: string): void {
+  try {
+    visiblePatient(db, userId, patientId);
+  } catch (error) {
+    const code = error instanceof GraphQLError ? error.extensions.code : undefined;
+    if (code === 'FORBIDDEN' || code === 'NOT_FOUND') throw serviceError('FORBIDDEN', { field: 'patientId' });
+    throw error;
+  }
 }

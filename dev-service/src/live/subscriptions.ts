@@ -1,6 +1,6 @@
 import type { RequestContext } from '../context.js';
 import { notificationTopic } from '../notifications/notifier.js';
-import { callerAccess, requireBranch, requirePatient } from './access.js';
+import { callerAccess, requireBranch, requireVisiblePatient } from './access.js';
 
 /**
  * The branch-scoped subscriptions and the permissions of which each needs one (null: any branch of the caller's will
@@ -33,8 +33,7 @@ function branchSubscription(name: string, anyOf: readonly string[] | null) {
 function patientSubscription(name: string) {
   return {
     subscribe: (_: unknown, args: { patientId: string }, context: RequestContext) => {
-      const { db } = context.services;
-      requirePatient(db, callerAccess(db, context.viewer().userId), args.patientId);
+      requireVisiblePatient(context.services.db, context.viewer().userId, args.patientId);
       return context.services.live.subscribe(`${name}:${args.patientId}`);
     },
     resolve: asIs,

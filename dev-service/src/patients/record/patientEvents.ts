@@ -1,7 +1,5 @@
 import type { RequestContext, Services } from '../../context.js';
-import { serviceError } from '../../errors.js';
-import { patientInScope, patientViewScope } from '../patientAccess.js';
-import { loadPatientRow } from '../patientRow.js';
+import { requireVisiblePatient } from '../../live/access.js';
 
 export type PatientEventKind = 'CREATED' | 'UPDATED' | 'DELETED';
 
@@ -17,16 +15,7 @@ export function publishPatientChanged(services: Pick<Services, 'live'>, patientI
 
 export const patientEventsSubscription = {
   subscribe: (_: unknown, args: { patientId: string }, context: RequestContext) => {
-    const { db } = context.services;
-    const userId = context.viewer().userId;
-    let scope;
-    try {
-      scope = patientViewScope(db, userId);
-    } catch {
-      throw serviceError('FORBIDDEN', { field: 'patientId' });
-    }
-    const row = loadPatientRow(db, args.patientId);
-    if (!row || !patientInScope(db, scope, row)) throw serviceError('FORBIDDEN', { field: 'patientId' });
+    requireVisiblePatient(context.services.db, context.viewer().userId, args.patientId);
     return context.services.live.subscribe(topic(args.patientId));
   },
   resolve: (payload: unknown) => payload,
