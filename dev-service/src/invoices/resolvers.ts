@@ -1,6 +1,5 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
-import { viewScope } from '../lists/viewScope.js';
 import { PATIENT_ROW_SELECT } from '../patients/patientRow.js';
 import { serviceError } from '../errors.js';
 import { parseInvoiceSearch } from './invoiceSearch.js';
@@ -12,9 +11,8 @@ interface InvoicesArgs {
 }
 
 function invoices(_: unknown, args: InvoicesArgs, context: RequestContext): Page<InvoiceRow> {
-  const { userId } = context.viewer();
   const { db } = context.services;
-  const scope = viewScope(db, userId, 'VIEW_PATIENTS_INVOICE', 'VIEW_CREATED_PATIENTS_INVOICE');
+  const scope = context.caller().scope('VIEW_PATIENTS_INVOICE', 'VIEW_CREATED_PATIENTS_INVOICE');
   const page = pageRequest(args.page);
   const { rows, total } = new InvoiceStore(db).list(scope, parseInvoiceSearch(args.filter?.search), page);
   return { items: rows, total, page: page.page, pageSize: page.pageSize };

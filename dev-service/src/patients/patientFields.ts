@@ -1,3 +1,4 @@
+import { clinicToday } from '../clinic/calendar.js';
 import { Temporal } from 'temporal-polyfill';
 import type { RequestContext } from '../context.js';
 import { loadPatientRow, patientDisplayName, type PatientRecordRow } from './patientRow.js';
@@ -35,11 +36,6 @@ export function ageOn(birthDate: string | null, today: Temporal.PlainDate): numb
   }
 }
 
-function clinicToday(context: RequestContext, companyId: string): Temporal.PlainDate {
-  const zone = (context.services.db.prepare('SELECT time_zone AS zone FROM companies WHERE id = ?').get(companyId) as { zone: string }).zone;
-  return Temporal.Instant.fromEpochMilliseconds(context.services.clock.now()).toZonedDateTimeISO(zone).toPlainDate();
-}
-
 export const patientFieldResolvers = {
   Patient: {
     displayName: (row: PatientRecordRow) => patientDisplayName(row),
@@ -51,7 +47,7 @@ export const patientFieldResolvers = {
     birthDate: (row: PatientRecordRow) => row.birth_date,
     birthMonth: (row: PatientRecordRow) => row.birth_month,
     birthDay: (row: PatientRecordRow) => row.birth_day,
-    age: (row: PatientRecordRow, _: unknown, context: RequestContext) => ageOn(row.birth_date, clinicToday(context, row.company_id)),
+    age: (row: PatientRecordRow, _: unknown, context: RequestContext) => ageOn(row.birth_date, clinicToday(context.services.db, context.services.clock, row.company_id)),
     maritalStatus: (row: PatientRecordRow) => row.marital_status,
     nationalId: (row: PatientRecordRow) => row.national_id,
     idType: (row: PatientRecordRow) => row.id_type,

@@ -1,8 +1,8 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
-import { clinicToday } from './directory/clinicCalendar.js';
+import { clinicToday } from '../clinic/calendar.js';
 import { patientQuery, type PatientFilterInput } from './directory/patientFilter.js';
-import { patientViewScope, visiblePatient } from './patientAccess.js';
+import { patientScope, visiblePatient } from './patientAccess.js';
 import type { PatientRecordRow } from './patientRow.js';
 import { PatientStore, type PatientSortField, type SortDirection } from './store.js';
 
@@ -13,9 +13,8 @@ interface PatientsArgs {
 }
 
 function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page<PatientRecordRow> {
-  const { userId } = context.viewer();
   const { db, clock } = context.services;
-  const scope = patientViewScope(db, userId);
+  const scope = patientScope(context.caller());
   const page = pageRequest(args.page);
   const query = patientQuery(args.filter, clinicToday(db, clock, scope.companyId));
   const sort = args.sort ? { field: args.sort.field, direction: args.sort.direction ?? 'ASC' } : null;
@@ -24,7 +23,7 @@ function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page
 }
 
 function patient(_: unknown, args: { id: string }, context: RequestContext): PatientRecordRow {
-  return visiblePatient(context.services.db, context.viewer().userId, args.id);
+  return visiblePatient(context.services.db, context.caller(), args.id);
 }
 
 export const patientResolvers = {

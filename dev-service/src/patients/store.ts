@@ -1,6 +1,6 @@
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
-import { scopeCondition, scopeParameters, type ViewScope } from '../lists/viewScope.js';
+import { scopeCondition, scopeParameters, type ViewScope } from '../access/viewScope.js';
 import type { PatientRecordRow } from './patientRow.js';
 
 export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT' | 'LAST_VISIT' | 'NEXT_VISIT' | 'DUE_DATE';

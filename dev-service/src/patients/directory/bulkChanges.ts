@@ -1,8 +1,10 @@
 import type { RequestContext } from '../../context.js';
 import { serviceError } from '../../errors.js';
 import type { PatientRecordRow } from '../patientRow.js';
-import { EDIT_PATIENT_PERMISSIONS, requireDeleteAllowed, requirePermissions } from './access.js';
-import { parseDay } from './clinicCalendar.js';
+import type { Requirement } from '../../access/caller.js';
+import { requireDeleteAllowed } from '../../clinic/settings.js';
+import { EDIT_PATIENT } from '../patientAccess.js';
+import { parseDay } from '../../clinic/calendar.js';
 import { cancelMergesOf } from './merges.js';
 import { PatientEditor } from './patientEditor.js';
 
@@ -13,11 +15,11 @@ export const MAX_DUE_NOTE_LENGTH = 500;
 
 const invalid = (field: string) => serviceError('VALIDATION', { field, fields: [field] });
 
-function editor(context: RequestContext, ...permissions: (string | readonly string[])[]): PatientEditor {
+function editor(context: RequestContext, ...requirements: Requirement[]): PatientEditor {
   const { db, clock } = context.services;
-  const { userId } = context.viewer();
-  const result = new PatientEditor(db, clock, userId);
-  requirePermissions(db, userId, ...permissions);
+  const caller = context.caller();
+  const result = new PatientEditor(db, clock, caller);
+  caller.require(...requirements);
   return result;
 }
 
@@ -42,7 +44,7 @@ export function dueValues(dueDate: string | null | undefined, dueNote: string | 
 }
 
 export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; add: string[]; remove: string[] }, context: RequestContext): number {
-  const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
+  const patients = editor(context, EDIT_PATIENT);
   return inTransaction(context, patients, () => {
     const add = patients.checkTags(args.add, 'add');
     const remove = new Set(patients.checkTags(args.remove, 'remove'));
@@ -55,7 +57,7 @@ export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; 
 }
 
 export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: string[]; practitionerId?: string | null }, context: RequestContext): number {
-  const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
+  const patients = editor(context, EDIT_PATIENT);
   const practitionerId = args.practitionerId ?? null;
   if (practitionerId !== null) {
     const doctor = context.services.db
@@ -67,7 +69,7 @@ export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: strin
 }
 
 export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[]; value: boolean }, context: RequestContext): number {
-  const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
+  const patients = editor(context, EDIT_PATIENT);
   const now = context.services.clock.nowIso();
   return inTransaction(context, patients, () =>
     count(patients.visible(args.patientIds), (row) =>
@@ -115,7 +117,7 @@ export function bulkSetPatientDueDate(
   args: { patientIds: string[]; dueDate?: string | null; dueNote?: string | null },
   context: RequestContext,
 ): number {
-  const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
+  const patients = editor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.update(row, values)));
 }
@@ -144,7 +146,7 @@ export function rejectPatient(_: unknown, args: { id: string }, context: Request
 }
 
 export function setPatientTags(_: unknown, args: { patientId: string; tagIds: string[] }, context: RequestContext): PatientRecordRow {
-  const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
+  const patients = editor(context, EDIT_PATIENT);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);
     patients.setTags(row, patients.checkTags(args.tagIds, 'tagIds'));
@@ -157,7 +159,7 @@ export function setPatientDueDate(
   args: { patientId: string; dueDate?: string | null; dueNote?: string | null },
   context: RequestContext,
 ): PatientRecordRow {
-  const patients = editor(context, EDIT_PATIENT_PERMISSIONS);
+  const patients = editor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);

@@ -1,8 +1,8 @@
 import type { RequestContext } from '../../context.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
-import { scopeCondition, scopeParameters } from '../../lists/viewScope.js';
+import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
 import { normalizeForSearch } from '../normalizeForSearch.js';
-import { patientViewScope } from '../patientAccess.js';
+import { patientScope } from '../patientAccess.js';
 import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../patientRow.js';
 
 export type DuplicateMatch = 'PHONE' | 'NATIONAL_ID' | 'NAME';
@@ -74,7 +74,7 @@ export function duplicatePatientGroups(
   context: RequestContext,
 ): Page<DuplicateGroup> {
   const { db } = context.services;
-  const scope = patientViewScope(db, context.viewer().userId);
+  const scope = patientScope(context.caller());
   const page = pageRequest(args.page);
   // Only patients that have something another could share are read.
   const rows = db

@@ -1,7 +1,7 @@
 import type { RequestContext } from '../../context.js';
-import { patientViewScope } from '../patientAccess.js';
+import { patientScope } from '../patientAccess.js';
 import { patientWhere } from '../store.js';
-import { clinicToday } from './clinicCalendar.js';
+import { clinicToday } from '../../clinic/calendar.js';
 import { patientQuery, type PatientFilterInput } from './patientFilter.js';
 
 export type PatientGroupBy = 'PRACTITIONER' | 'REFERRAL' | 'TAG';
@@ -27,7 +27,7 @@ const GROUPINGS: Record<PatientGroupBy, { join: string; key: string; label: stri
 /** Counts of the filtered patients per practitioner, referral source or tag; largest first, the null key last. */
 export function patientGroups(_: unknown, args: { by: PatientGroupBy; filter?: PatientFilterInput | null }, context: RequestContext): PatientGroup[] {
   const { db, clock } = context.services;
-  const scope = patientViewScope(db, context.viewer().userId);
+  const scope = patientScope(context.caller());
   const where = patientWhere(scope, patientQuery(args.filter, clinicToday(db, clock, scope.companyId)));
   const grouping = GROUPINGS[args.by];
   const rows = db

@@ -3,10 +3,10 @@ import type { RequestContext } from '../../context.js';
 import type { Db } from '../../db/database.js';
 import { serviceError } from '../../errors.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
-import { scopeCondition, scopeParameters } from '../../lists/viewScope.js';
-import { patientViewScope } from '../patientAccess.js';
+import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
+import { requireDeleteAllowed } from '../../clinic/settings.js';
+import { EDIT_PATIENT, patientScope } from '../patientAccess.js';
 import { PATIENT_ROW_SELECT, type PatientRecordRow } from '../patientRow.js';
-import { EDIT_PATIENT_PERMISSIONS, requireDeleteAllowed, requirePermissions } from './access.js';
 import { PatientEditor } from './patientEditor.js';
 
 export type MergeStatus = 'PENDING' | 'COMPLETED' | 'CANCELED';
@@ -24,9 +24,9 @@ const MERGE_COLUMNS = 'm.id, m.company_id, m.source_id, m.target_id, m.status, m
 
 function mergeEditor(context: RequestContext): PatientEditor {
   const { db, clock } = context.services;
-  const { userId } = context.viewer();
-  const editor = new PatientEditor(db, clock, userId);
-  requirePermissions(db, userId, EDIT_PATIENT_PERMISSIONS, 'DELETE_PATIENTS_DETAILS');
+  const caller = context.caller();
+  const editor = new PatientEditor(db, clock, caller);
+  caller.require(EDIT_PATIENT, 'DELETE_PATIENTS_DETAILS');
   return editor;
 }
 
@@ -149,7 +149,7 @@ export function patientMerges(
   context: RequestContext,
 ): Page<MergeRow> {
   const { db } = context.services;
-  const scope = patientViewScope(db, context.viewer().userId);
+  const scope = patientScope(context.caller());
   const page = pageRequest(args.page);
   const where = `${scopeCondition('p', scope)} AND (@status IS NULL OR m.status = @status)`;
   const parameters = { ...scopeParameters(scope), status: args.status ?? null };

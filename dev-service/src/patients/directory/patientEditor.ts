@@ -1,9 +1,10 @@
 import type { Clock } from '../../clock.js';
 import type { Db } from '../../db/database.js';
-import type { ViewScope } from '../../lists/viewScope.js';
+import type { Caller } from '../../access/caller.js';
+import type { ViewScope } from '../../access/viewScope.js';
 import { serviceError } from '../../errors.js';
 import { changedFields, logChange, type ChangeAction } from '../changeLog.js';
-import { patientInScope, patientViewScope, visiblePatient } from '../patientAccess.js';
+import { patientInScope, patientScope, visiblePatient } from '../patientAccess.js';
 import { publishPatientChanged, type PatientEventKind } from '../record/patientEvents.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { patientSearchText } from '../searchText.js';
@@ -40,9 +41,13 @@ export class PatientEditor {
   constructor(
     private readonly db: Db,
     private readonly clock: Clock,
-    readonly userId: string,
+    private readonly caller: Caller,
   ) {
-    this.scope = patientViewScope(db, userId);
+    this.scope = patientScope(caller);
+  }
+
+  get userId(): string {
+    return this.caller.userId;
   }
 
   get companyId(): string {
@@ -51,7 +56,7 @@ export class PatientEditor {
 
   /** A patient the caller may see; NOT_FOUND otherwise. */
   one(id: string): PatientRecordRow {
-    return visiblePatient(this.db, this.userId, id);
+    return visiblePatient(this.db, this.caller, id);
   }
 
   /** The patients among the ids that the caller may see (unknown, deleted or hidden ones are left out). */
@@ -60,7 +65,7 @@ export class PatientEditor {
     const rows: PatientRecordRow[] = [];
     for (const id of new Set(ids)) {
       const row = loadPatientRow(this.db, id);
-      if (row && patientInScope(this.db, this.scope, row)) rows.push(row);
+      if (row && patientInScope(this.scope, row)) rows.push(row);
     }
     return rows;
   }

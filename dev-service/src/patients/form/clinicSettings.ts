@@ -1,3 +1,4 @@
+import { clinicSettings } from '../../clinic/settings.js';
 import type { Db } from '../../db/database.js';
 
 export interface PatientFormSettings {
@@ -14,22 +15,11 @@ export const ENFORCEABLE_FIELDS: ReadonlySet<string> = new Set([
 ]);
 
 export function loadPatientFormSettings(db: Db, companyId: string): PatientFormSettings {
-  const row = db
-    .prepare(
-      `SELECT country, required_patient_fields AS required, allow_temporary_patients AS temporary
-       FROM companies WHERE id = ?`,
-    )
-    .get(companyId) as { country: string | null; required: string; temporary: number };
-  let required: unknown;
-  try {
-    required = JSON.parse(row.required);
-  } catch {
-    required = [];
-  }
+  const settings = clinicSettings(db, companyId);
   return {
-    country: row.country,
-    requiredFields: Array.isArray(required) ? required.filter((name): name is string => ENFORCEABLE_FIELDS.has(name)) : [],
-    allowTemporaryPatients: row.temporary === 1,
+    country: settings.country,
+    requiredFields: settings.requiredPatientFields.filter((name) => ENFORCEABLE_FIELDS.has(name)),
+    allowTemporaryPatients: settings.allowTemporaryPatients,
   };
 }
 

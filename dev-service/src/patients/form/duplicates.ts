@@ -1,6 +1,8 @@
 import type { Db } from '../../db/database.js';
 import { normalizeForSearch } from '../normalizeForSearch.js';
-import { patientInScope, patientViewScope } from '../patientAccess.js';
+import { patientInScope, patientScope } from '../patientAccess.js';
+import type { Caller } from '../../access/caller.js';
+import { clinicSettings } from '../../clinic/settings.js';
 import { PATIENT_ROW_SELECT, type PatientRecordRow } from '../patientRow.js';
 import { checkPatientInput, type RawPatientInput } from './patientInput.js';
 import { storedPhone } from './phoneNumber.js';
@@ -37,9 +39,10 @@ function phoneKey(phone: unknown, country: string | null): string | null {
  * probe's), the same national ID (case and spaces ignored), or the same name in either script with the same birth
  * date or no birth date on one side. Matches outside the caller's view come without the patient.
  */
-export function findDuplicates(db: Db, userId: string, companyId: string, raw: RawPatientInput, excludeId: string | null): PatientDuplicate[] {
+export function findDuplicates(db: Db, caller: Caller, raw: RawPatientInput, excludeId: string | null): PatientDuplicate[] {
+  const { companyId } = caller;
   const probe = checkPatientInput(raw, 'update').values;
-  const country = (db.prepare('SELECT country FROM companies WHERE id = ?').get(companyId) as { country: string | null }).country;
+  const { country } = clinicSettings(db, companyId);
   const phones = new Set([probe.phone1, probe.phone2].map((phone) => phoneKey(phone, country)).filter((key): key is string => key !== null));
   const nationalId = typeof probe.nationalId === 'string' && !probe.nationalId.includes('•') ? probe.nationalId.replace(/\s/g, '').toLowerCase() : null;
   const names = new Set(
@@ -76,7 +79,7 @@ export function findDuplicates(db: Db, userId: string, companyId: string, raw: R
        AND ((${candidates.join(') OR (')})) ORDER BY p.created_at DESC, p.id`,
     )
     .all(...parameters) as PatientRecordRow[];
-  const scope = patientViewScope(db, userId);
+  const scope = patientScope(caller);
   const found: PatientDuplicate[] = [];
   for (const row of rows) {
     const matched = new Set<DuplicateMatch>();
@@ -88,7 +91,7 @@ export function findDuplicates(db: Db, userId: string, companyId: string, raw: R
     }
     if (matched.size === 0) continue;
     found.push({
-      patient: patientInScope(db, scope, row) ? row : null,
+      patient: patientInScope(scope, row) ? row : null,
       fileNumber: row.file_number,
       branchName: row.branch_name,
       matchedOn: MATCH_ORDER.filter((match) => matched.has(match)),

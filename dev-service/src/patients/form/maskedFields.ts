@@ -5,23 +5,7 @@ import type { PatientRecordRow } from '../patientRow.js';
 // which the form recognises and never sends back as a value.
 export const MASKED = '•••';
 
-const mayReadNumbers = new WeakMap<RequestContext, boolean>();
-
-function readsNumbers(context: RequestContext): boolean {
-  let allowed = mayReadNumbers.get(context);
-  if (allowed === undefined) {
-    const { userId } = context.viewer();
-    allowed =
-      context.services.db
-        .prepare(
-          `SELECT 1 FROM users u JOIN group_permissions g ON g.group_id = u.group_id
-           WHERE u.id = ? AND g.permission = 'VIEW_PATIENT_NUMBERS'`,
-        )
-        .get(userId) !== undefined;
-    mayReadNumbers.set(context, allowed);
-  }
-  return allowed;
-}
+const readsNumbers = (context: RequestContext) => context.caller().has('VIEW_PATIENT_NUMBERS');
 
 const maskedText = (value: string | null, context: RequestContext) => (value === null || readsNumbers(context) ? value : MASKED);
 

@@ -1,15 +1,15 @@
 import crypto from 'node:crypto';
+import type { Caller } from '../../access/caller.js';
 import type { Services } from '../../context.js';
 import type { Db } from '../../db/database.js';
 import { serviceError } from '../../errors.js';
 import { changedFields, logChange } from '../changeLog.js';
-import { visiblePatient } from '../patientAccess.js';
+import { EDIT_PATIENT, visiblePatient } from '../patientAccess.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { publishPatientChanged } from '../record/patientEvents.js';
 import { patientSearchText } from '../searchText.js';
 import { loadPatientFormSettings, missingRequiredFields } from './clinicSettings.js';
 import { checkCustomValues, loadCustomFields } from './customFields.js';
-import { requireAny, type Caller } from './formAccess.js';
 import { birthProblem, checkPatientInput, type CleanPatientInput, type PatientInputMode, type RawPatientInput } from './patientInput.js';
 import { INPUT_COLUMNS, JSON_FIELDS, patientSnapshot, type InputField } from './patientColumns.js';
 import { storedPhone } from './phoneNumber.js';
@@ -121,7 +121,7 @@ function prepareWrite(db: Db, caller: Caller, raw: RawPatientInput, mode: Patien
   }
 
   if (touched.has('customId') && record.customId !== (before?.custom_id ?? null)) {
-    requireAny(caller, 'EDIT_PATIENT_ID');
+    caller.require('EDIT_PATIENT_ID');
     const holder = db
       .prepare('SELECT id FROM patients WHERE company_id = ? AND custom_id = ? AND id IS NOT ?')
       .get(caller.companyId, record.customId, before?.id ?? null);
@@ -167,7 +167,7 @@ export class PatientWriter {
   ) {}
 
   create(caller: Caller, input: RawPatientInput): PatientRecordRow {
-    requireAny(caller, 'ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS');
+    caller.require(['ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS']);
     const { record, validity, tagIds } = prepareWrite(this.db, caller, input, 'create', null);
     const id = `patient-${crypto.randomUUID()}`;
     const at = this.now();
@@ -199,8 +199,8 @@ export class PatientWriter {
   }
 
   update(caller: Caller, id: string, input: RawPatientInput): PatientRecordRow {
-    requireAny(caller, 'EDIT_PATIENTS_DETAILS', 'EDIT_PATIENT');
-    const before = visiblePatient(this.db, caller.userId, id);
+    caller.require(EDIT_PATIENT);
+    const before = visiblePatient(this.db, caller, id);
     const { record, touched, validity, tagIds } = prepareWrite(this.db, caller, input, 'update', before);
     const beforeSnapshot = { ...patientSnapshot(before), tagIds: tagsOf(this.db, id) };
     const afterSnapshot = { ...record, tagIds: tagIds ?? beforeSnapshot.tagIds };

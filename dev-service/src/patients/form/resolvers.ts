@@ -1,29 +1,27 @@
 import type { RequestContext } from '../../context.js';
 import { loadCustomFields } from './customFields.js';
 import { findDuplicates } from './duplicates.js';
-import { loadCaller, requireAny } from './formAccess.js';
 import { maskedPatientFields } from './maskedFields.js';
 import type { RawPatientInput } from './patientInput.js';
 import { PatientWriter } from './patientWriter.js';
 
 // GraphQL resolvers of creating and editing patients.
 
-const callerOf = (context: RequestContext) => loadCaller(context.services.db, context.viewer().userId);
 const writer = (context: RequestContext) => new PatientWriter(context.services.db, () => context.services.clock.nowIso(), context.services);
 
 function customFields(_: unknown, args: { entity: 'PATIENT' }, context: RequestContext) {
-  return loadCustomFields(context.services.db, callerOf(context).companyId, args.entity);
+  return loadCustomFields(context.services.db, context.caller().companyId, args.entity);
 }
 
 function companyLists(_: unknown, args: { kind: string }, context: RequestContext) {
   return context.services.db
     .prepare('SELECT id, value FROM company_lists WHERE company_id = ? AND kind = ? ORDER BY position, id')
-    .all(callerOf(context).companyId, args.kind);
+    .all(context.caller().companyId, args.kind);
 }
 
 function priceLists(_: unknown, __: unknown, context: RequestContext) {
-  const caller = callerOf(context);
-  requireAny(caller, 'VIEW_PRICE_LIST');
+  const caller = context.caller();
+  caller.require('VIEW_PRICE_LIST');
   const { db } = context.services;
   const lists = db.prepare('SELECT id, name FROM price_lists WHERE company_id = ? ORDER BY position, id').all(caller.companyId) as {
     id: string;
@@ -34,17 +32,16 @@ function priceLists(_: unknown, __: unknown, context: RequestContext) {
 }
 
 function patientDuplicates(_: unknown, args: { input: RawPatientInput; excludeId?: string | null }, context: RequestContext) {
-  const caller = callerOf(context);
-  return findDuplicates(context.services.db, caller.userId, caller.companyId, args.input, args.excludeId ?? null);
+  return findDuplicates(context.services.db, context.caller(), args.input, args.excludeId ?? null);
 }
 
 export const patientFormResolvers = {
   Query: { customFields, companyLists, priceLists, patientDuplicates },
   Mutation: {
     createPatient: (_: unknown, args: { input: RawPatientInput }, context: RequestContext) =>
-      writer(context).create(callerOf(context), args.input),
+      writer(context).create(context.caller(), args.input),
     updatePatient: (_: unknown, args: { id: string; input: RawPatientInput }, context: RequestContext) =>
-      writer(context).update(callerOf(context), args.id, args.input),
+      writer(context).update(context.caller(), args.id, args.input),
   },
   Patient: maskedPatientFields,
 };

@@ -1,7 +1,7 @@
 import type { RequestContext } from '../../context.js';
 import { serviceError } from '../../errors.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
-import { patientFor } from './recordAccess.js';
+import { openPatient } from '../patientAccess.js';
 
 interface UserActionRow {
   id: number;
@@ -32,7 +32,7 @@ export function userActions(_: unknown, args: UserActionsArgs, context: RequestC
     throw serviceError('VALIDATION', { field: 'entityType', fields: ['entityType'] });
   }
   const page = pageRequest(args.page);
-  const patient = patientFor(context, args.filter.entityId, ['VIEW_PATIENTS_DETAILS_LOGS']);
+  const patient = openPatient(context, args.filter.entityId, 'VIEW_PATIENTS_DETAILS_LOGS');
   const { db } = context.services;
   const where = 'a.company_id = @companyId AND a.entity_type = @entityType AND a.entity_id = @entityId';
   const parameters = { companyId: patient.company_id, entityType: 'Patient', entityId: patient.id };

@@ -2,10 +2,9 @@ import crypto from 'node:crypto';
 import type { RequestContext } from '../../context.js';
 import { serviceError } from '../../errors.js';
 import { logChange } from '../changeLog.js';
-import { patientInScope, patientViewScope } from '../patientAccess.js';
+import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from '../patientAccess.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { publishPatientChanged } from './patientEvents.js';
-import { callerOf, EDIT_PATIENT, patientFor, requireAny } from './recordAccess.js';
 
 interface FamilyRow {
   id: string;
@@ -28,9 +27,9 @@ export interface FamilyLinkAnswer {
 
 /** The patient's family links from both sides; links to a patient in the recycle bin are left out. */
 export function patientFamily(_: unknown, args: { patientId: string }, context: RequestContext): FamilyLinkAnswer[] {
-  const patient = patientFor(context, args.patientId, null);
+  const patient = openPatient(context, args.patientId);
   const { db } = context.services;
-  const scope = patientViewScope(db, context.viewer().userId);
+  const scope = patientScope(context.caller());
   const rows = db
     .prepare('SELECT * FROM patient_family WHERE patient_id = ? OR relative_id = ? ORDER BY created_at, id')
     .all(patient.id, patient.id) as FamilyRow[];
@@ -46,7 +45,7 @@ export function patientFamily(_: unknown, args: { patientId: string }, context: 
       isPrimary: row.is_primary === 1,
       relativeFileNumber: other.file_number,
       relativeBranchName: other.branch_name,
-      relative: patientInScope(db, scope, other) ? other : null,
+      relative: patientInScope(scope, other) ? other : null,
     });
   }
   return answers;
@@ -66,7 +65,7 @@ function logFamilyChange(context: RequestContext, patient: PatientRecordRow, fro
     entityId: patient.id,
     action: 'UPDATE',
     changes: { familyLink: { from, to } },
-    userId: context.viewer().userId,
+    userId: context.caller().userId,
     at,
   });
 }
@@ -79,11 +78,11 @@ const linkSummary = (relative: PatientRecordRow, relation: string, inverse: bool
 });
 
 export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, context: RequestContext): FamilyLinkAnswer {
-  const patient = patientFor(context, input.patientId, EDIT_PATIENT);
+  const patient = openPatient(context, input.patientId, EDIT_PATIENT);
   const { db, clock } = context.services;
   if (input.relativeId === input.patientId) throw serviceError('VALIDATION', { field: 'relativeId', fields: ['relativeId'] });
   const relative = loadPatientRow(db, input.relativeId);
-  if (!relative || !patientInScope(db, patientViewScope(db, context.viewer().userId), relative)) {
+  if (!relative || !patientInScope(patientScope(context.caller()), relative)) {
     throw serviceError('NOT_FOUND', { field: 'relativeId' });
   }
   const id = `family-${crypto.randomUUID()}`;
@@ -99,7 +98,7 @@ export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, 
     db.prepare(
       `INSERT INTO patient_family (id, company_id, patient_id, relative_id, relation, is_primary, created_by, created_at)
        VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
-    ).run(id, patient.company_id, patient.id, relative.id, input.relation, input.isPrimary ? 1 : 0, context.viewer().userId, at);
+    ).run(id, patient.company_id, patient.id, relative.id, input.relation, input.isPrimary ? 1 : 0, context.caller().userId, at);
     logFamilyChange(context, patient, null, linkSummary(relative, input.relation, false), at);
     logFamilyChange(context, relative, null, linkSummary(patient, input.relation, true), at);
   })();
@@ -118,17 +117,17 @@ export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, 
 
 /** Removes a link from either side; the caller must see at least one of the two patients. */
 export function removePatientFamily(_: unknown, args: { id: string }, context: RequestContext): boolean {
-  const caller = callerOf(context);
-  requireAny(caller, EDIT_PATIENT);
+  const caller = context.caller();
+  caller.require(EDIT_PATIENT);
   const { db, clock } = context.services;
   const row = db.prepare('SELECT * FROM patient_family WHERE id = ? AND company_id = ?').get(args.id, caller.companyId) as
     | FamilyRow
     | undefined;
   if (!row) throw serviceError('NOT_FOUND');
-  const scope = patientViewScope(db, caller.userId);
+  const scope = patientScope(caller);
   const maker = loadPatientRow(db, row.patient_id);
   const relative = loadPatientRow(db, row.relative_id);
-  const visible = [maker, relative].filter((p): p is PatientRecordRow => p !== null && patientInScope(db, scope, p));
+  const visible = [maker, relative].filter((p): p is PatientRecordRow => p !== null && patientInScope(scope, p));
   if (visible.length === 0) throw serviceError('NOT_FOUND');
   const at = clock.nowIso();
   db.transaction(() => {

@@ -1,9 +1,10 @@
 import type { RequestContext } from '../../context.js';
+import { clinicSettings } from '../../clinic/settings.js';
 import { serviceError } from '../../errors.js';
 import { logChange, type ChangeAction, type FieldChange } from '../changeLog.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { publishPatientChanged } from './patientEvents.js';
-import { EDIT_PATIENT, patientFor } from './recordAccess.js';
+import { EDIT_PATIENT, openPatient } from '../patientAccess.js';
 
 /** Runs one write of a patient's own columns with its log entry, then tells open records. */
 function writePatient(
@@ -23,7 +24,7 @@ function writePatient(
       entityId: patient.id,
       action,
       changes,
-      userId: context.viewer().userId,
+      userId: context.caller().userId,
       at,
     });
   })();
@@ -31,7 +32,7 @@ function writePatient(
 }
 
 export function setPatientDisabled(_: unknown, args: { id: string; value: boolean }, context: RequestContext): PatientRecordRow {
-  const patient = patientFor(context, args.id, EDIT_PATIENT);
+  const patient = openPatient(context, args.id, EDIT_PATIENT);
   if ((patient.is_disabled === 1) === args.value) return patient;
   const { db } = context.services;
   writePatient(context, patient, 'STATUS_CHANGE', { isDisabled: { from: !args.value, to: args.value } }, (at) => {
@@ -43,7 +44,7 @@ export function setPatientDisabled(_: unknown, args: { id: string; value: boolea
 }
 
 export function assignPatientFileNumber(_: unknown, args: { id: string }, context: RequestContext): PatientRecordRow {
-  const patient = patientFor(context, args.id, ['EDIT_PATIENT_ID']);
+  const patient = openPatient(context, args.id, 'EDIT_PATIENT_ID');
   if (patient.is_pending === 1) throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
   const { db } = context.services;
   const next = () =>
@@ -56,10 +57,9 @@ export function assignPatientFileNumber(_: unknown, args: { id: string }, contex
 }
 
 export function deletePatient(_: unknown, args: { id: string }, context: RequestContext): boolean {
-  const patient = patientFor(context, args.id, ['DELETE_PATIENTS_DETAILS']);
+  const patient = openPatient(context, args.id, 'DELETE_PATIENTS_DETAILS');
   const { db } = context.services;
-  const company = db.prepare('SELECT allow_delete FROM companies WHERE id = ?').get(patient.company_id) as { allow_delete: number };
-  if (company.allow_delete !== 1) throw serviceError('FORBIDDEN');
+  if (!clinicSettings(db, patient.company_id).allowDelete) throw serviceError('FORBIDDEN');
   // Unfinished appointments (CONFLICT) are checked here once appointments exist in this service.
   writePatient(context, patient, 'DELETE', { deletedAt: { from: null, to: context.services.clock.nowIso() } }, (at) => {
     db.prepare('UPDATE patients SET deleted_at = ?, updated_at = ? WHERE id = ? AND deleted_at IS NULL').run(at, at, patient.id);
@@ -69,7 +69,7 @@ export function deletePatient(_: unknown, args: { id: string }, context: Request
 
 /** Photos come from finished uploads; this service has no upload store yet, so only removing can succeed. */
 export function setPatientPhoto(_: unknown, args: { patientId: string; uploadId?: string | null }, context: RequestContext): PatientRecordRow {
-  const patient = patientFor(context, args.patientId, EDIT_PATIENT);
+  const patient = openPatient(context, args.patientId, EDIT_PATIENT);
   if (args.uploadId) throw serviceError('NOT_FOUND', { field: 'uploadId' });
   return patient;
 }

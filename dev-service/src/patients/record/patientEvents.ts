@@ -1,5 +1,5 @@
 import type { RequestContext, Services } from '../../context.js';
-import { requireVisiblePatient } from '../../live/access.js';
+import { requireSubscribablePatient } from '../patientAccess.js';
 
 export type PatientEventKind = 'CREATED' | 'UPDATED' | 'DELETED';
 
@@ -15,7 +15,7 @@ export function publishPatientChanged(services: Pick<Services, 'live'>, patientI
 
 export const patientEventsSubscription = {
   subscribe: (_: unknown, args: { patientId: string }, context: RequestContext) => {
-    requireVisiblePatient(context.services.db, context.viewer().userId, args.patientId);
+    requireSubscribablePatient(context, args.patientId);
     return context.services.live.subscribe(topic(args.patientId));
   },
   resolve: (payload: unknown) => payload,

@@ -1,5 +1,5 @@
 import type { RequestContext } from '../../context.js';
-import { patientFor } from './recordAccess.js';
+import { openPatient } from '../patientAccess.js';
 
 interface AlertAnswer {
   kind: 'MEDICAL' | 'PENDING_MEDICAL' | 'UNSIGNED_FORMS' | 'LAST_ENCOUNTER' | 'DUE_DATE';
@@ -13,7 +13,7 @@ interface AlertAnswer {
  * encounters add their alerts here when they arrive.
  */
 export function patientSummary(_: unknown, args: { patientId: string }, context: RequestContext) {
-  const patient = patientFor(context, args.patientId, null);
+  const patient = openPatient(context, args.patientId);
   const alerts: AlertAnswer[] = [];
   if (patient.due_date) {
     alerts.push({ kind: 'DUE_DATE', count: 1, at: patient.due_date, labels: patient.due_note ? [patient.due_note] : [] });

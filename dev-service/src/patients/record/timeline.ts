@@ -1,7 +1,7 @@
 import type { Db } from '../../db/database.js';
 import type { RequestContext } from '../../context.js';
 import { serviceError } from '../../errors.js';
-import { callerOf, patientFor } from './recordAccess.js';
+import { openPatient } from '../patientAccess.js';
 import { compareNewestFirst, decodeCursor, encodeCursor, type TimelinePosition } from './timelineCursor.js';
 
 export const TIMELINE_KINDS = [
@@ -69,8 +69,8 @@ export function patientTimeline(_: unknown, args: TimelineArgs, context: Request
   const limit = args.limit ?? 50;
   if (!Number.isInteger(limit) || limit < 1 || limit > 100) throw serviceError('VALIDATION', { field: 'limit', fields: ['limit'] });
   const before = args.before ? decodeCursor(args.before) : null;
-  const patient = patientFor(context, args.patientId, null);
-  const { permissions } = callerOf(context);
+  const patient = openPatient(context, args.patientId);
+  const { permissions } = context.caller();
   const allowed = TIMELINE_KINDS.filter((kind) => TIMELINE_KIND_PERMISSIONS[kind].some((name) => permissions.has(name)));
   const kinds = args.kinds?.length ? allowed.filter((kind) => args.kinds!.includes(kind)) : allowed;
   const entries = kinds

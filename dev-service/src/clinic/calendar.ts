@@ -1,11 +1,16 @@
 import { Temporal } from 'temporal-polyfill';
-import type { Clock } from '../../clock.js';
-import type { Db } from '../../db/database.js';
+import type { Clock } from '../clock.js';
+import type { Db } from '../db/database.js';
+import { clinicSettings } from './settings.js';
 
 /** Today in the clinic's time zone. */
 export function clinicToday(db: Db, clock: Clock, companyId: string): Temporal.PlainDate {
-  const { zone } = db.prepare('SELECT time_zone AS zone FROM companies WHERE id = ?').get(companyId) as { zone: string };
-  return Temporal.Instant.fromEpochMilliseconds(clock.now()).toZonedDateTimeISO(zone).toPlainDate();
+  return clinicDay(clinicSettings(db, companyId).timeZone, clock.now());
+}
+
+/** The day an instant falls on in a time zone. */
+export function clinicDay(timeZone: string, epochMs: number): Temporal.PlainDate {
+  return Temporal.Instant.fromEpochMilliseconds(epochMs).toZonedDateTimeISO(timeZone).toPlainDate();
 }
 
 /** The days of the week (Sunday to Saturday) that holds the given day. */

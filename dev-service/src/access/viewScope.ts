@@ -1,6 +1,3 @@
-import type { Db } from '../db/database.js';
-import { serviceError } from '../errors.js';
-
 /**
  * Which records of a kind a caller may list: with the full permission, the clinic's records in the caller's
  * branches; with only its created-only counterpart, the records the caller created (in any branch).
@@ -8,19 +5,9 @@ import { serviceError } from '../errors.js';
 export interface ViewScope {
   companyId: string;
   userId: string;
+  /** The branches the caller works in. */
+  branchIds: ReadonlySet<string>;
   only: 'branches' | 'created';
-}
-
-export function viewScope(db: Db, userId: string, permission: string, createdPermission: string): ViewScope {
-  const user = db.prepare('SELECT company_id AS companyId, group_id AS groupId FROM users WHERE id = ?').get(userId) as
-    | { companyId: string; groupId: string }
-    | undefined;
-  if (!user) throw serviceError('UNAUTHENTICATED');
-  const granted = (name: string) =>
-    db.prepare('SELECT 1 FROM group_permissions WHERE group_id = ? AND permission = ?').get(user.groupId, name) !== undefined;
-  if (granted(permission)) return { companyId: user.companyId, userId, only: 'branches' };
-  if (granted(createdPermission)) return { companyId: user.companyId, userId, only: 'created' };
-  throw serviceError('FORBIDDEN');
 }
 
 /**
