@@ -4,7 +4,7 @@ import { visiblePatient } from '../patients/patientAccess.js';
 import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
-import { changedFields, logChange } from '../patients/changeLog.js';
+import { changedFields, logChange } from '../changeLog/changeLog.js';
 import { catalogueCondition } from './catalogue.js';
 import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';

@@ -2,7 +2,7 @@ import { visiblePatient } from '../patients/patientAccess.js';
 import type { RequestContext } from '../context.js';
 import type { Db } from '../db/database.js';
 import type { PatientRecordRow } from '../patients/patientRow.js';
-import { logChange } from '../patients/changeLog.js';
+import { logChange } from '../changeLog/changeLog.js';
 import { canalRecordView, patientCanalRecords } from './canals.js';
 import { staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';

@@ -1,4 +1,4 @@
-import type { Migration } from '../db/migrations.js';
+import type { Migration } from '../db/migration.js';
 
 // The patient's full record, the clinic's patient settings, tags, editable lists, doctors and the change log that
 // every patient write appends to.

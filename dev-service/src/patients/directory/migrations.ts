@@ -1,4 +1,4 @@
-import type { Migration } from '../../db/migrations.js';
+import type { Migration } from '../../db/migration.js';
 
 // Tables of merges, duplicates and bulk changes. Versions 10 to 19 belong here.
 export const PATIENT_DIRECTORY_MIGRATIONS: readonly Migration[] = [

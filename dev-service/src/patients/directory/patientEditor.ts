@@ -3,7 +3,7 @@ import type { Db } from '../../db/database.js';
 import type { Caller } from '../../access/caller.js';
 import type { ViewScope } from '../../access/viewScope.js';
 import { serviceError } from '../../errors.js';
-import { changedFields, logChange, type ChangeAction } from '../changeLog.js';
+import { changedFields, logChange, type ChangeAction } from '../../changeLog/changeLog.js';
 import { patientInScope, patientScope, visiblePatient } from '../patientAccess.js';
 import { publishPatientChanged, type PatientEventKind } from '../record/patientEvents.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';

@@ -1,4 +1,4 @@
-import type { Migration } from '../../db/migrations.js';
+import type { Migration } from '../../db/migration.js';
 
 // Tables of creating and editing patients. Versions 20 to 29 belong here.
 export const PATIENT_FORM_MIGRATIONS: readonly Migration[] = [

@@ -3,7 +3,7 @@ import type { Caller } from '../../access/caller.js';
 import type { Services } from '../../context.js';
 import type { Db } from '../../db/database.js';
 import { serviceError } from '../../errors.js';
-import { changedFields, logChange } from '../changeLog.js';
+import { changedFields, logChange } from '../../changeLog/changeLog.js';
 import { EDIT_PATIENT, visiblePatient } from '../patientAccess.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { publishPatientChanged } from '../record/patientEvents.js';

@@ -1,7 +1,7 @@
 import type { RequestContext } from '../../context.js';
 import { clinicSettings } from '../../clinic/settings.js';
 import { serviceError } from '../../errors.js';
-import { logChange, type ChangeAction, type FieldChange } from '../changeLog.js';
+import { logChange, type ChangeAction, type FieldChange } from '../../changeLog/changeLog.js';
 import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
 import { publishPatientChanged } from './patientEvents.js';
 import { EDIT_PATIENT, openPatient } from '../patientAccess.js';

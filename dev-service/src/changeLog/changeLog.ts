@@ -1,4 +1,5 @@
 import type { Db } from '../db/database.js';
+import { perDatabase } from '../db/perDatabase.js';
 
 export type ChangeAction = 'CREATE' | 'UPDATE' | 'DELETE' | 'RESTORE' | 'STATUS_CHANGE';
 
@@ -7,7 +8,17 @@ export interface FieldChange {
   to: unknown;
 }
 
-/** Appends one entry to a record's change log. Call it inside the write's transaction. */
+const append = perDatabase((db) =>
+  db.prepare<[string, string, string, ChangeAction, string, string | null, string]>(
+    `INSERT INTO user_actions (company_id, entity_type, entity_id, action, changes, user_id, created_at)
+     VALUES (?, ?, ?, ?, ?, ?, ?)`,
+  ),
+);
+
+/**
+ * Appends one entry to a record's change log, the history every module writes and the record screens read. Call it
+ * inside the write's transaction so that the entry and the change stand or fall together.
+ */
 export function logChange(
   db: Db,
   entry: {
@@ -20,10 +31,7 @@ export function logChange(
     at: string;
   },
 ): void {
-  db.prepare(
-    `INSERT INTO user_actions (company_id, entity_type, entity_id, action, changes, user_id, created_at)
-     VALUES (?, ?, ?, ?, ?, ?, ?)`,
-  ).run(entry.companyId, entry.entityType, entry.entityId, entry.action, JSON.stringify(entry.changes), entry.userId, entry.at);
+  append(db).run(entry.companyId, entry.entityType, entry.entityId, entry.action, JSON.stringify(entry.changes), entry.userId, entry.at);
 }
 
 /** The fields whose values differ between two snapshots of a record, as log changes. */
