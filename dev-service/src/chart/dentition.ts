@@ -1,8 +1,8 @@
 import { clinicDay } from '../clinic/calendar.js';
 import { clinicSettings } from '../clinic/settings.js';
 import type { Db } from '../db/database.js';
-import { ageOn } from '../patients/patientFields.js';
-import type { PatientRecordRow } from '../patients/patientRow.js';
+import { ageOn } from '../patients/fields.js';
+import type { PatientRecordRow } from '../patients/row.js';
 
 export type Dentition = 'ADULT' | 'CHILD' | 'MIXED';
 

@@ -1,6 +1,6 @@
 import crypto from 'node:crypto';
 import type { Caller } from '../access/caller.js';
-import { visiblePatient } from '../patients/patientAccess.js';
+import { visiblePatient } from '../patients/access.js';
 import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';

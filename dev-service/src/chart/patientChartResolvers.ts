@@ -1,7 +1,7 @@
-import { visiblePatient } from '../patients/patientAccess.js';
+import { visiblePatient } from '../patients/access.js';
 import type { RequestContext } from '../context.js';
 import type { Db } from '../db/database.js';
-import type { PatientRecordRow } from '../patients/patientRow.js';
+import type { PatientRecordRow } from '../patients/row.js';
 import { logChange } from '../changeLog/changeLog.js';
 import { canalRecordView, patientCanalRecords } from './canals.js';
 import { staffLookup } from './chartAccess.js';

@@ -1,6 +1,6 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
-import { PATIENT_ROW_SELECT } from '../patients/patientRow.js';
+import { PATIENT_ROW_SELECT } from '../patients/row.js';
 import { serviceError } from '../errors.js';
 import { parseInvoiceSearch } from './invoiceSearch.js';
 import { InvoiceStore, type InvoiceRow } from './store.js';

@@ -1,6 +1,6 @@
 import type { RequestContext } from '../context.js';
 import { notificationTopic } from '../notifications/notifier.js';
-import { requireSubscribablePatient } from '../patients/patientAccess.js';
+import { requireSubscribablePatient } from '../patients/access.js';
 
 /**
  * The branch-scoped subscriptions and the permissions of which each needs one (null: any branch of the caller's will

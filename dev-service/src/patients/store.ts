@@ -1,7 +1,7 @@
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters, type ViewScope } from '../access/viewScope.js';
-import type { PatientRecordRow } from './patientRow.js';
+import type { PatientRecordRow } from './row.js';
 
 export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT' | 'LAST_VISIT' | 'NEXT_VISIT' | 'DUE_DATE';
 export type SortDirection = 'ASC' | 'DESC';

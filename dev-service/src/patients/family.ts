@@ -1,10 +1,10 @@
 import crypto from 'node:crypto';
-import type { RequestContext } from '../../context.js';
-import { serviceError } from '../../errors.js';
-import { logChange } from '../../changeLog/changeLog.js';
-import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from '../patientAccess.js';
-import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
-import { publishPatientChanged } from './patientEvents.js';
+import type { RequestContext } from '../context.js';
+import { serviceError } from '../errors.js';
+import { logChange } from '../changeLog/changeLog.js';
+import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from './access.js';
+import { loadPatientRow, type PatientRecordRow } from './row.js';
+import { publishPatientChanged } from './events.js';
 
 interface FamilyRow {
   id: string;

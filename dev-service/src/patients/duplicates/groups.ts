@@ -2,10 +2,9 @@ import type { RequestContext } from '../../context.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
 import { normalizeForSearch } from '../normalizeForSearch.js';
-import { patientScope } from '../patientAccess.js';
-import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../patientRow.js';
-
-export type DuplicateMatch = 'PHONE' | 'NATIONAL_ID' | 'NAME';
+import { patientScope } from '../access.js';
+import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../row.js';
+import { MATCH_ORDER, type DuplicateMatch } from './match.js';
 
 export interface DuplicateGroup {
   key: string;
@@ -25,7 +24,6 @@ interface CandidateGroup {
   patients: DuplicateCandidate[];
 }
 
-const MATCH_ORDER: DuplicateMatch[] = ['PHONE', 'NATIONAL_ID', 'NAME'];
 
 /** What makes two patients the same person, per match; null when the patient has nothing to compare. */
 const MATCH_KEYS: Record<DuplicateMatch, (row: DuplicateCandidate) => string | null> = {

@@ -1,4 +1,4 @@
-import type { PatientRecordRow } from '../patientRow.js';
+import type { PatientRecordRow } from './row.js';
 
 /** A stored patient row with the columns this module adds. */
 export type PatientFormRow = PatientRecordRow & { lat?: number | null; lng?: number | null };

@@ -1,13 +1,13 @@
-import type { Clock } from '../../clock.js';
-import type { Db } from '../../db/database.js';
-import type { Caller } from '../../access/caller.js';
-import type { ViewScope } from '../../access/viewScope.js';
-import { serviceError } from '../../errors.js';
-import { changedFields, logChange, type ChangeAction } from '../../changeLog/changeLog.js';
-import { patientInScope, patientScope, visiblePatient } from '../patientAccess.js';
-import { publishPatientChanged, type PatientEventKind } from '../record/patientEvents.js';
-import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
-import { patientSearchText } from '../searchText.js';
+import type { Clock } from '../clock.js';
+import type { Db } from '../db/database.js';
+import type { Caller } from '../access/caller.js';
+import type { ViewScope } from '../access/viewScope.js';
+import { serviceError } from '../errors.js';
+import { changedFields, logChange, type ChangeAction } from '../changeLog/changeLog.js';
+import { patientInScope, patientScope, visiblePatient } from './access.js';
+import { publishPatientChanged, type PatientEventKind } from './events.js';
+import { loadPatientRow, type PatientRecordRow } from './row.js';
+import { patientSearchText } from './searchText.js';
 
 /** The patient columns the directory changes. Column names come from this list only, never from a request. */
 export type EditableColumn =

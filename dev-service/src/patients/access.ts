@@ -3,7 +3,7 @@ import type { ViewScope } from '../access/viewScope.js';
 import type { RequestContext } from '../context.js';
 import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
-import { loadPatientRow, type PatientRecordRow } from './patientRow.js';
+import { loadPatientRow, type PatientRecordRow } from './row.js';
 
 /** Either permission lets a caller change a patient's details. */
 export const EDIT_PATIENT = ['EDIT_PATIENTS_DETAILS', 'EDIT_PATIENT'] as const;

@@ -1,13 +1,12 @@
 import type { Db } from '../../db/database.js';
 import { normalizeForSearch } from '../normalizeForSearch.js';
-import { patientInScope, patientScope } from '../patientAccess.js';
+import { patientInScope, patientScope } from '../access.js';
 import type { Caller } from '../../access/caller.js';
 import { clinicSettings } from '../../clinic/settings.js';
-import { PATIENT_ROW_SELECT, type PatientRecordRow } from '../patientRow.js';
-import { checkPatientInput, type RawPatientInput } from './patientInput.js';
-import { storedPhone } from './phoneNumber.js';
-
-export type DuplicateMatch = 'PHONE' | 'NATIONAL_ID' | 'NAME';
+import { PATIENT_ROW_SELECT, type PatientRecordRow } from '../row.js';
+import { checkPatientInput, type RawPatientInput } from '../input.js';
+import { storedPhone } from '../phoneNumber.js';
+import { MATCH_ORDER, type DuplicateMatch } from './match.js';
 
 export interface PatientDuplicate {
   patient: PatientRecordRow | null;
@@ -17,7 +16,6 @@ export interface PatientDuplicate {
 }
 
 const MAX_DUPLICATES = 10;
-const MATCH_ORDER: DuplicateMatch[] = ['PHONE', 'NATIONAL_ID', 'NAME'];
 
 /** A name in its comparison form; names of fewer than two words are too weak to match on. */
 function comparableName(first: unknown, last: unknown): string | null {

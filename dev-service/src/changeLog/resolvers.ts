@@ -1,7 +1,7 @@
-import type { RequestContext } from '../../context.js';
-import { serviceError } from '../../errors.js';
-import { pageRequest, type Page } from '../../lists/paging.js';
-import { openPatient } from '../patientAccess.js';
+import type { RequestContext } from '../context.js';
+import { serviceError } from '../errors.js';
+import { pageRequest, type Page } from '../lists/paging.js';
+import { openPatient } from '../patients/access.js';
 
 interface UserActionRow {
   id: number;
@@ -27,7 +27,7 @@ interface UserActionsArgs {
 }
 
 /** One record's change log, newest first. Patients are the only entity type served so far. */
-export function userActions(_: unknown, args: UserActionsArgs, context: RequestContext): Page<UserActionAnswer> {
+function userActions(_: unknown, args: UserActionsArgs, context: RequestContext): Page<UserActionAnswer> {
   if (args.filter.entityType !== 'Patient') {
     throw serviceError('VALIDATION', { field: 'entityType', fields: ['entityType'] });
   }
@@ -62,3 +62,7 @@ function parseChanges(text: string): unknown {
     return {};
   }
 }
+
+export const changeLogResolvers = {
+  Query: { userActions },
+};

@@ -1,7 +1,7 @@
 import { clinicToday } from '../clinic/calendar.js';
 import { Temporal } from 'temporal-polyfill';
 import type { RequestContext } from '../context.js';
-import { loadPatientRow, patientDisplayName, type PatientRecordRow } from './patientRow.js';
+import { loadPatientRow, patientDisplayName, type PatientRecordRow } from './row.js';
 
 // How a stored patient row answers the fields of the GraphQL Patient type. Resolvers of every patient query return
 // the row itself (`PatientRecordRow`); the fields below turn it into the contract's shape.

@@ -1,8 +1,8 @@
-import type { RequestContext } from '../../context.js';
-import { patientScope } from '../patientAccess.js';
-import { patientWhere } from '../store.js';
-import { clinicToday } from '../../clinic/calendar.js';
-import { patientQuery, type PatientFilterInput } from './patientFilter.js';
+import type { RequestContext } from '../context.js';
+import { patientScope } from './access.js';
+import { patientWhere } from './store.js';
+import { clinicToday } from '../clinic/calendar.js';
+import { patientQuery, type PatientFilterInput } from './filter.js';
 
 export type PatientGroupBy = 'PRACTITIONER' | 'REFERRAL' | 'TAG';
 

@@ -1,5 +1,5 @@
-import type { RequestContext } from '../../context.js';
-import { openPatient } from '../patientAccess.js';
+import type { RequestContext } from '../context.js';
+import { openPatient } from './access.js';
 
 interface AlertAnswer {
   kind: 'MEDICAL' | 'PENDING_MEDICAL' | 'UNSIGNED_FORMS' | 'LAST_ENCOUNTER' | 'DUE_DATE';

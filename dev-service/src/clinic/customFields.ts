@@ -1,5 +1,5 @@
 import { Temporal } from 'temporal-polyfill';
-import type { Db } from '../../db/database.js';
+import type { Db } from '../db/database.js';
 
 export type CustomFieldType = 'TEXT' | 'NUMBER' | 'CHOICE' | 'DATE';
 

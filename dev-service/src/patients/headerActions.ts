@@ -1,10 +1,10 @@
-import type { RequestContext } from '../../context.js';
-import { clinicSettings } from '../../clinic/settings.js';
-import { serviceError } from '../../errors.js';
-import { logChange, type ChangeAction, type FieldChange } from '../../changeLog/changeLog.js';
-import { loadPatientRow, type PatientRecordRow } from '../patientRow.js';
-import { publishPatientChanged } from './patientEvents.js';
-import { EDIT_PATIENT, openPatient } from '../patientAccess.js';
+import type { RequestContext } from '../context.js';
+import { clinicSettings } from '../clinic/settings.js';
+import { serviceError } from '../errors.js';
+import { logChange, type ChangeAction, type FieldChange } from '../changeLog/changeLog.js';
+import { loadPatientRow, type PatientRecordRow } from './row.js';
+import { publishPatientChanged } from './events.js';
+import { EDIT_PATIENT, openPatient } from './access.js';
 
 /** Runs one write of a patient's own columns with its log entry, then tells open records. */
 function writePatient(

@@ -1,5 +1,5 @@
-import { clinicSettings } from '../../clinic/settings.js';
-import type { Db } from '../../db/database.js';
+import { clinicSettings } from '../clinic/settings.js';
+import type { Db } from '../db/database.js';
 
 export interface PatientFormSettings {
   country: string | null;

@@ -1,5 +1,5 @@
-import type { RequestContext, Services } from '../../context.js';
-import { requireSubscribablePatient } from '../patientAccess.js';
+import type { RequestContext, Services } from '../context.js';
+import { requireSubscribablePatient } from './access.js';
 
 export type PatientEventKind = 'CREATED' | 'UPDATED' | 'DELETED';
 

@@ -1,8 +1,8 @@
 import { Temporal } from 'temporal-polyfill';
-import { serviceError } from '../../errors.js';
-import { patientSearchTerms } from '../searchText.js';
-import { EMPTY_PATIENT_QUERY, type PatientQuery } from '../store.js';
-import { parseDay, parseInstant, weekOf } from '../../clinic/calendar.js';
+import { serviceError } from '../errors.js';
+import { patientSearchTerms } from './searchText.js';
+import { EMPTY_PATIENT_QUERY, type PatientQuery } from './store.js';
+import { parseDay, parseInstant, weekOf } from '../clinic/calendar.js';
 
 /** The PatientFilter input as GraphQL hands it over. */
 export interface PatientFilterInput {

@@ -10,14 +10,13 @@ import {
   setPatientDueDate,
   setPatientTags,
 } from './bulkChanges.js';
-import { branchCalendar, company, companySettings, patientTags } from './clinicSettings.js';
-import { duplicatePatientGroups } from './duplicates.js';
+import { duplicatePatientGroups } from './duplicates/groups.js';
 import { patientGroups } from './groups.js';
 import { cancelPatientMerge, completePatientMerge, patientMergeFields, patientMerges, requestPatientMerge } from './merges.js';
 
 // GraphQL resolvers of merges, duplicates and bulk changes.
 export const patientDirectoryResolvers = {
-  Query: { patientGroups, duplicatePatientGroups, patientMerges, patientTags, companySettings, company, branchCalendar },
+  Query: { patientGroups, duplicatePatientGroups, patientMerges },
   Mutation: {
     requestPatientMerge,
     completePatientMerge,

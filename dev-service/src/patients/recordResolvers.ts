@@ -1,9 +1,8 @@
-import type { RequestContext } from '../../context.js';
-import type { PatientRecordRow } from '../patientRow.js';
-import { userActions } from './changeLogQuery.js';
+import type { RequestContext } from '../context.js';
+import type { PatientRecordRow } from './row.js';
 import { addPatientFamily, patientFamily, removePatientFamily } from './family.js';
 import { assignPatientFileNumber, deletePatient, setPatientDisabled, setPatientPhoto } from './headerActions.js';
-import { patientEventsSubscription } from './patientEvents.js';
+import { patientEventsSubscription } from './events.js';
 import { patientSummary } from './summary.js';
 import { patientTimeline } from './timeline.js';
 
@@ -35,7 +34,7 @@ export const patientRecordResolvers = {
     // Recall rules do not exist yet; the recall date is the next recall.
     nextRecallDueOn: (row: PatientRecordRow) => row.due_date,
   },
-  Query: { patientSummary, patientFamily, userActions, patientTimeline },
+  Query: { patientSummary, patientFamily, patientTimeline },
   Mutation: { setPatientPhoto, assignPatientFileNumber, setPatientDisabled, deletePatient, addPatientFamily, removePatientFamily },
   Subscription: { patientEvents: patientEventsSubscription },
 };

@@ -1,13 +1,13 @@
 import crypto from 'node:crypto';
-import type { RequestContext } from '../../context.js';
-import type { Db } from '../../db/database.js';
-import { serviceError } from '../../errors.js';
-import { pageRequest, type Page } from '../../lists/paging.js';
-import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
-import { requireDeleteAllowed } from '../../clinic/settings.js';
-import { EDIT_PATIENT, patientScope } from '../patientAccess.js';
-import { PATIENT_ROW_SELECT, type PatientRecordRow } from '../patientRow.js';
-import { PatientEditor } from './patientEditor.js';
+import type { RequestContext } from '../context.js';
+import type { Db } from '../db/database.js';
+import { serviceError } from '../errors.js';
+import { pageRequest, type Page } from '../lists/paging.js';
+import { scopeCondition, scopeParameters } from '../access/viewScope.js';
+import { requireDeleteAllowed } from '../clinic/settings.js';
+import { EDIT_PATIENT, patientScope } from './access.js';
+import { PATIENT_ROW_SELECT, type PatientRecordRow } from './row.js';
+import { PatientEditor } from './editor.js';
 
 export type MergeStatus = 'PENDING' | 'COMPLETED' | 'CANCELED';
 

@@ -1,4 +1,4 @@
-import { serviceError } from '../../errors.js';
+import { serviceError } from '../errors.js';
 
 /** Where a timeline page ends: entries strictly older than this position come next. */
 export interface TimelinePosition {

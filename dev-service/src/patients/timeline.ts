@@ -1,7 +1,7 @@
-import type { Db } from '../../db/database.js';
-import type { RequestContext } from '../../context.js';
-import { serviceError } from '../../errors.js';
-import { openPatient } from '../patientAccess.js';
+import type { Db } from '../db/database.js';
+import type { RequestContext } from '../context.js';
+import { serviceError } from '../errors.js';
+import { openPatient } from './access.js';
 import { compareNewestFirst, decodeCursor, encodeCursor, type TimelinePosition } from './timelineCursor.js';
 
 export const TIMELINE_KINDS = [

@@ -1,12 +1,12 @@
-import type { RequestContext } from '../../context.js';
-import { serviceError } from '../../errors.js';
-import type { PatientRecordRow } from '../patientRow.js';
-import type { Requirement } from '../../access/caller.js';
-import { requireDeleteAllowed } from '../../clinic/settings.js';
-import { EDIT_PATIENT } from '../patientAccess.js';
-import { parseDay } from '../../clinic/calendar.js';
+import type { RequestContext } from '../context.js';
+import { serviceError } from '../errors.js';
+import type { PatientRecordRow } from './row.js';
+import type { Requirement } from '../access/caller.js';
+import { requireDeleteAllowed } from '../clinic/settings.js';
+import { EDIT_PATIENT } from './access.js';
+import { parseDay } from '../clinic/calendar.js';
 import { cancelMergesOf } from './merges.js';
-import { PatientEditor } from './patientEditor.js';
+import { PatientEditor } from './editor.js';
 
 // The directory's writes on one patient or a selection. Each runs in one transaction and answers how many patients
 // it changed; patients the caller cannot see are left out of a selection.

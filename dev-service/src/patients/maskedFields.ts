@@ -1,5 +1,5 @@
-import type { RequestContext } from '../../context.js';
-import type { PatientRecordRow } from '../patientRow.js';
+import type { RequestContext } from '../context.js';
+import type { PatientRecordRow } from './row.js';
 
 // Patients' phone numbers are readable with VIEW_PATIENT_NUMBERS only; other callers get a mask in their place,
 // which the form recognises and never sends back as a value.
