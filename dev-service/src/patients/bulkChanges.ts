@@ -6,7 +6,7 @@ import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT } from './access.js';
 import { parseDay } from '../clinic/calendar.js';
 import { cancelMergesOf } from './merges.js';
-import { PatientEditor } from './editor.js';
+import { PatientWriter } from './writer.js';
 
 // The directory's writes on one patient or a selection. Each runs in one transaction and answers how many patients
 // it changed; patients the caller cannot see are left out of a selection.
@@ -15,18 +15,19 @@ export const MAX_DUE_NOTE_LENGTH = 500;
 
 const invalid = (field: string) => serviceError('VALIDATION', { field, fields: [field] });
 
-function editor(context: RequestContext, ...requirements: Requirement[]): PatientEditor {
-  const { db, clock } = context.services;
+function editor(context: RequestContext, ...requirements: Requirement[]): PatientWriter {
   const caller = context.caller();
-  const result = new PatientEditor(db, clock, caller);
+  const writer = new PatientWriter(context.services, caller);
+  // The directory's writes are for callers who see patients: one who sees none is refused even for an empty selection.
+  void writer.scope;
   caller.require(...requirements);
-  return result;
+  return writer;
 }
 
 /** Runs the writes in one transaction, then tells open records what changed. */
-function inTransaction<T>(context: RequestContext, patients: PatientEditor, write: () => T): T {
+function inTransaction<T>(context: RequestContext, patients: PatientWriter, write: () => T): T {
   const result = context.services.db.transaction(write)();
-  patients.publishChanges(context.services);
+  patients.publishChanges();
   return result;
 }
 
@@ -65,7 +66,7 @@ export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: strin
       .get(practitionerId, patients.companyId);
     if (!doctor) throw invalid('practitionerId');
   }
-  return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.update(row, { practitioner_id: practitionerId })));
+  return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.change(row, { practitioner_id: practitionerId })));
 }
 
 export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[]; value: boolean }, context: RequestContext): number {
@@ -75,7 +76,7 @@ export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[];
     count(patients.visible(args.patientIds), (row) =>
       row.is_disabled === (args.value ? 1 : 0)
         ? false
-        : patients.update(row, { is_disabled: args.value ? 1 : 0, disabled_at: args.value ? now : null }, 'STATUS_CHANGE'),
+        : patients.change(row, { is_disabled: args.value ? 1 : 0, disabled_at: args.value ? now : null }, 'STATUS_CHANGE'),
     ),
   );
 }
@@ -90,14 +91,14 @@ export function bulkDeletePatients(_: unknown, args: { patientIds: string[] }, c
     if (rows.some((row) => patients.hasUnfinishedAppointment(row))) throw serviceError('CONFLICT', { reason: 'UNFINISHED_APPOINTMENTS' });
     return count(rows, (row) => {
       cancelMergesOf(context.services.db, patients, row.id, now);
-      return patients.update(row, { deleted_at: now }, 'DELETE');
+      return patients.change(row, { deleted_at: now }, 'DELETE');
     });
   });
 }
 
-function confirm(patients: PatientEditor, row: PatientRecordRow): number {
+function confirm(patients: PatientWriter, row: PatientRecordRow): number {
   const fileNumber = patients.nextFileNumber();
-  patients.update(row, { is_pending: 0, file_number: fileNumber }, 'STATUS_CHANGE');
+  patients.change(row, { is_pending: 0, file_number: fileNumber }, 'STATUS_CHANGE');
   return fileNumber;
 }
 
@@ -119,7 +120,7 @@ export function bulkSetPatientDueDate(
 ): number {
   const patients = editor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
-  return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.update(row, values)));
+  return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.change(row, values)));
 }
 
 /** Approves a pending registration with the clinic's next file number; VALIDATION when it is not pending. */
@@ -140,7 +141,7 @@ export function rejectPatient(_: unknown, args: { id: string }, context: Request
     const row = patients.one(args.id);
     if (row.is_pending !== 1) throw invalid('id');
     if (patients.hasUnfinishedAppointment(row)) throw serviceError('CONFLICT', { reason: 'UNFINISHED_APPOINTMENTS' });
-    patients.update(row, { deleted_at: context.services.clock.nowIso() }, 'DELETE');
+    patients.change(row, { deleted_at: context.services.clock.nowIso() }, 'DELETE');
     return true;
   });
 }
@@ -163,7 +164,7 @@ export function setPatientDueDate(
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);
-    patients.update(row, values);
+    patients.change(row, values);
     return patients.one(row.id);
   });
 }

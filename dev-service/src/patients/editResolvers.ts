@@ -5,7 +5,7 @@ import { PatientWriter } from './writer.js';
 
 // GraphQL resolvers of registering and editing patients.
 
-const writer = (context: RequestContext) => new PatientWriter(context.services.db, () => context.services.clock.nowIso(), context.services);
+const writer = (context: RequestContext) => new PatientWriter(context.services, context.caller());
 
 function patientDuplicates(_: unknown, args: { input: RawPatientInput; excludeId?: string | null }, context: RequestContext) {
   return findDuplicates(context.services.db, context.caller(), args.input, args.excludeId ?? null);
@@ -15,8 +15,8 @@ export const patientEditResolvers = {
   Query: { patientDuplicates },
   Mutation: {
     createPatient: (_: unknown, args: { input: RawPatientInput }, context: RequestContext) =>
-      writer(context).create(context.caller(), args.input),
+      writer(context).create(args.input),
     updatePatient: (_: unknown, args: { id: string; input: RawPatientInput }, context: RequestContext) =>
-      writer(context).update(context.caller(), args.id, args.input),
+      writer(context).updateDetails(args.id, args.input),
   },
 };

@@ -1,10 +1,10 @@
 import crypto from 'node:crypto';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
-import { logChange } from '../changeLog/changeLog.js';
 import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from './access.js';
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { publishPatientChanged } from './events.js';
+import { PatientWriter } from './writer.js';
 
 interface FamilyRow {
   id: string;
@@ -59,15 +59,7 @@ interface FamilyInput {
 }
 
 function logFamilyChange(context: RequestContext, patient: PatientRecordRow, from: unknown, to: unknown, at: string) {
-  logChange(context.services.db, {
-    companyId: patient.company_id,
-    entityType: 'Patient',
-    entityId: patient.id,
-    action: 'UPDATE',
-    changes: { familyLink: { from, to } },
-    userId: context.caller().userId,
-    at,
-  });
+  new PatientWriter(context.services, context.caller()).log(patient.id, 'UPDATE', { familyLink: { from, to } }, at);
 }
 
 const linkSummary = (relative: PatientRecordRow, relation: string, inverse: boolean) => ({

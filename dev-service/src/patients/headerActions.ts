@@ -1,10 +1,10 @@
 import type { RequestContext } from '../context.js';
 import { clinicSettings } from '../clinic/settings.js';
 import { serviceError } from '../errors.js';
-import { logChange, type ChangeAction, type FieldChange } from '../changeLog/changeLog.js';
+import type { ChangeAction, FieldChange } from '../changeLog/changeLog.js';
 import { loadPatientRow, type PatientRecordRow } from './row.js';
-import { publishPatientChanged } from './events.js';
 import { EDIT_PATIENT, openPatient } from './access.js';
+import { PatientWriter } from './writer.js';
 
 /** Runs one write of a patient's own columns with its log entry, then tells open records. */
 function writePatient(
@@ -14,21 +14,7 @@ function writePatient(
   changes: Record<string, FieldChange>,
   write: (at: string) => void,
 ): void {
-  const { db, clock } = context.services;
-  const at = clock.nowIso();
-  db.transaction(() => {
-    write(at);
-    logChange(db, {
-      companyId: patient.company_id,
-      entityType: 'Patient',
-      entityId: patient.id,
-      action,
-      changes,
-      userId: context.caller().userId,
-      at,
-    });
-  })();
-  publishPatientChanged(context.services, patient.id, action === 'DELETE' ? 'DELETED' : 'UPDATED');
+  new PatientWriter(context.services, context.caller()).record(patient, action, changes, write);
 }
 
 export function setPatientDisabled(_: unknown, args: { id: string; value: boolean }, context: RequestContext): PatientRecordRow {

@@ -7,7 +7,7 @@ import { scopeCondition, scopeParameters } from '../access/viewScope.js';
 import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT, patientScope } from './access.js';
 import { PATIENT_ROW_SELECT, type PatientRecordRow } from './row.js';
-import { PatientEditor } from './editor.js';
+import { PatientWriter } from './writer.js';
 
 export type MergeStatus = 'PENDING' | 'COMPLETED' | 'CANCELED';
 
@@ -22,16 +22,16 @@ export interface MergeRow {
 
 const MERGE_COLUMNS = 'm.id, m.company_id, m.source_id, m.target_id, m.status, m.created_at';
 
-function mergeEditor(context: RequestContext): PatientEditor {
-  const { db, clock } = context.services;
+function mergeEditor(context: RequestContext): PatientWriter {
   const caller = context.caller();
-  const editor = new PatientEditor(db, clock, caller);
+  const editor = new PatientWriter(context.services, caller);
+  void editor.scope;
   caller.require(EDIT_PATIENT, 'DELETE_PATIENTS_DETAILS');
   return editor;
 }
 
 /** A merge of the caller's clinic whose kept patient the caller may see; NOT_FOUND otherwise. */
-function visibleMerge(db: Db, editor: PatientEditor, id: string): MergeRow {
+function visibleMerge(db: Db, editor: PatientWriter, id: string): MergeRow {
   const row = db.prepare(`SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.id = ? AND m.company_id = ?`).get(id, editor.companyId) as
     | MergeRow
     | undefined;
@@ -81,14 +81,14 @@ export function requestPatientMerge(_: unknown, args: { sourceId: string; target
 }
 
 /** Cancels the pending merges a patient takes part in (one moved to the recycle bin can no longer be merged). */
-export function cancelMergesOf(db: Db, editor: PatientEditor, patientId: string, at: string): void {
+export function cancelMergesOf(db: Db, editor: PatientWriter, patientId: string, at: string): void {
   const merges = db
     .prepare(`SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.status = 'PENDING' AND (m.source_id = ? OR m.target_id = ?)`)
     .all(patientId, patientId) as MergeRow[];
   for (const merge of merges) settle(db, editor, merge, 'CANCELED', at);
 }
 
-function settle(db: Db, editor: PatientEditor, merge: MergeRow, status: MergeStatus, at: string): MergeRow {
+function settle(db: Db, editor: PatientWriter, merge: MergeRow, status: MergeStatus, at: string): MergeRow {
   db.prepare('UPDATE patient_merges SET status = ?, settled_by = ?, settled_at = ? WHERE id = ?').run(status, editor.userId, at, merge.id);
   editor.log(merge.id, 'STATUS_CHANGE', { status: { from: merge.status, to: status } }, at, 'PatientMerge');
   return { ...merge, status };
@@ -122,13 +122,13 @@ export function completePatientMerge(_: unknown, args: { id: string }, context: 
     const at = clock.nowIso();
     editor.setTags(target, [...new Set([...editor.tagIds(target.id), ...editor.tagIds(source.id)])]);
     if (source.due_date !== null && (target.due_date === null || source.due_date < target.due_date)) {
-      editor.update(target, { due_date: source.due_date, due_note: source.due_note });
+      editor.change(target, { due_date: source.due_date, due_note: source.due_note });
     }
     moveFamilyLinks(db, source.id, target.id);
-    editor.update(source, { deleted_at: at }, 'DELETE');
+    editor.change(source, { deleted_at: at }, 'DELETE');
     return settle(db, editor, merge, 'COMPLETED', at);
   })();
-  editor.publishChanges(context.services);
+  editor.publishChanges();
   return completed;
 }
 

@@ -1,134 +1,40 @@
 import crypto from 'node:crypto';
 import type { Caller } from '../access/caller.js';
+import type { ViewScope } from '../access/viewScope.js';
+import { changedFields, logChange, type ChangeAction, type FieldChange } from '../changeLog/changeLog.js';
 import type { Services } from '../context.js';
 import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
-import { changedFields, logChange } from '../changeLog/changeLog.js';
-import { EDIT_PATIENT, visiblePatient } from './access.js';
-import { loadPatientRow, type PatientRecordRow } from './row.js';
-import { publishPatientChanged } from './events.js';
-import { patientSearchText } from './searchText.js';
-import { loadPatientFormSettings, missingRequiredFields } from './requiredFields.js';
-import { checkCustomValues, loadCustomFields } from '../clinic/customFields.js';
-import { birthProblem, checkPatientInput, type CleanPatientInput, type PatientInputMode, type RawPatientInput } from './input.js';
+import { EDIT_PATIENT, patientInScope, patientScope, visiblePatient } from './access.js';
 import { INPUT_COLUMNS, JSON_FIELDS, patientSnapshot, type InputField } from './columns.js';
-import { storedPhone } from './phoneNumber.js';
+import { publishPatientChanged, type PatientEventKind } from './events.js';
+import type { RawPatientInput } from './input.js';
+import { PHONE_FIELDS, prepareWrite } from './preparedWrite.js';
+import { loadPatientRow, type PatientRecordRow } from './row.js';
+import { patientSearchText } from './searchText.js';
 
-const MASK = '•';
-const PHONE_FIELDS = ['phone1', 'phone2'] as const;
+/** The patient columns the directory changes. Column names come from this list only, never from a request. */
+export type EditableColumn =
+  | 'is_disabled'
+  | 'disabled_at'
+  | 'is_pending'
+  | 'file_number'
+  | 'practitioner_id'
+  | 'due_date'
+  | 'due_note'
+  | 'deleted_at';
 
-const isMasked = (value: unknown) => typeof value === 'string' && value.includes(MASK);
+const EDITABLE: ReadonlySet<string> = new Set<EditableColumn>([
+  'is_disabled', 'disabled_at', 'is_pending', 'file_number', 'practitioner_id', 'due_date', 'due_note', 'deleted_at',
+]);
 
-/**
- * Masked values are what the caller was shown instead of the stored one; sending one back means "unchanged", so it
- * is dropped before anything is checked and never overwrites the stored value.
- */
-function withoutMaskedValues(input: RawPatientInput): RawPatientInput {
-  const kept = { ...input };
-  for (const field of PHONE_FIELDS) if (isMasked(kept[field])) delete kept[field];
-  if (Array.isArray(kept.emergencyPhones) && kept.emergencyPhones.some(isMasked)) delete kept.emergencyPhones;
-  return kept;
-}
+const FLAGS: ReadonlySet<string> = new Set(['is_disabled', 'is_pending']);
 
-function invalid(fields: string[]): never {
-  throw serviceError('VALIDATION', { field: fields[0], fields });
-}
+// The change log names fields as the contract does (isDisabled, dueDate…), flags as booleans.
+const fieldName = (column: string) => column.replace(/_([a-z])/g, (_, letter: string) => letter.toUpperCase());
+const logValue = (column: string, value: unknown) => (FLAGS.has(column) && value !== null ? value === 1 : value);
 
-/** Ids the input refers to that do not name a record of the caller's clinic it may use. */
-function unknownReferences(db: Db, caller: Caller, values: CleanPatientInput, patientId: string | null): string[] {
-  const found = (sql: string, ...params: unknown[]) => db.prepare(sql).get(...params) !== undefined;
-  const checks: Record<string, (id: string) => boolean> = {
-    branchId: (id) => caller.branchIds.has(id),
-    practitionerId: (id) => found('SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1', id, caller.companyId),
-    referredByUserId: (id) => found('SELECT 1 FROM users WHERE id = ? AND company_id = ?', id, caller.companyId),
-    referralSourceId: (id) =>
-      found("SELECT 1 FROM company_lists WHERE id = ? AND company_id = ? AND kind = 'REFERRAL_SOURCE'", id, caller.companyId),
-    referredByPatientId: (id) =>
-      id !== patientId && found('SELECT 1 FROM patients WHERE id = ? AND company_id = ? AND deleted_at IS NULL', id, caller.companyId),
-    priceListId: (id) => found('SELECT 1 FROM price_lists WHERE id = ? AND company_id = ?', id, caller.companyId),
-    tagIds: (ids) => (ids as unknown as string[]).every((tag) => found('SELECT 1 FROM tags WHERE id = ? AND company_id = ?', tag, caller.companyId)),
-  };
-  return Object.entries(checks)
-    .filter(([field, exists]) => values[field] !== null && values[field] !== undefined && !exists(values[field] as string))
-    .map(([field]) => field);
-}
-
-/** Applies the stored forms: phones as E.164 where they read, birth month and day copied from a full birth date. */
-function storedValues(values: CleanPatientInput, country: string | null): { values: CleanPatientInput; validity: Record<string, boolean> } {
-  const stored = { ...values };
-  const validity: Record<string, boolean> = {};
-  for (const field of PHONE_FIELDS) {
-    if (!(field in stored)) continue;
-    if (stored[field] === null) {
-      validity[field] = true;
-    } else {
-      const phone = storedPhone(stored[field] as string, country);
-      stored[field] = phone.phone;
-      validity[field] = phone.valid;
-    }
-  }
-  if (Array.isArray(stored.emergencyPhones)) {
-    stored.emergencyPhones = (stored.emergencyPhones as string[]).map((phone) => storedPhone(phone, country).phone);
-  }
-  if (typeof stored.birthDate === 'string') {
-    stored.birthMonth = Number(stored.birthDate.slice(5, 7));
-    stored.birthDay = Number(stored.birthDate.slice(8, 10));
-  } else if (stored.birthDate === null && !('birthMonth' in stored) && !('birthDay' in stored)) {
-    // Clearing the date clears the month and day copied from it.
-    stored.birthMonth = null;
-    stored.birthDay = null;
-  }
-  return { values: stored, validity };
-}
-
-interface PreparedWrite {
-  record: Record<InputField, unknown>;
-  touched: Set<string>;
-  validity: Record<string, boolean>;
-  tagIds: string[] | null;
-}
-
-/** Every check of a write, all field problems reported together; the record as it will be stored. */
-function prepareWrite(db: Db, caller: Caller, raw: RawPatientInput, mode: PatientInputMode, before: PatientRecordRow | null): PreparedWrite {
-  const settings = loadPatientFormSettings(db, caller.companyId);
-  const input = withoutMaskedValues(raw);
-  if (mode === 'create' && input.temporary === true && !settings.allowTemporaryPatients) {
-    throw serviceError('VALIDATION', { reason: 'TEMPORARY_PATIENTS_DISABLED', field: 'temporary', fields: ['temporary'] });
-  }
-  const checked = checkPatientInput(input, mode);
-  const problems = [...checked.invalid];
-  const { temporary: _temporary, tagIds, ...fields } = checked.values;
-  problems.push(...unknownReferences(db, caller, checked.values, before?.id ?? null).filter((field) => !problems.includes(field)));
-
-  const { values, validity } = storedValues(fields, settings.country);
-  const touched = new Set(Object.keys(values));
-  const record = { ...(before ? patientSnapshot(before) : {}), ...values } as Record<InputField, unknown>;
-  const birthTouched = ['birthDate', 'birthMonth', 'birthDay'].some((field) => touched.has(field));
-  if (mode === 'update' && birthTouched && !problems.some((field) => field.startsWith('birth')) && birthProblem(record)) {
-    problems.push('birthDay');
-  }
-  for (const field of missingRequiredFields(settings.requiredFields, record, mode === 'update' ? touched : null)) {
-    if (!problems.includes(field)) problems.push(field);
-  }
-  if (problems.length > 0) invalid(problems);
-
-  if (mode === 'create' || touched.has('customValues')) {
-    const custom = checkCustomValues(loadCustomFields(db, caller.companyId, 'PATIENT'), record.customValues as Record<string, unknown>, true);
-    if ('problemFieldId' in custom) {
-      throw serviceError('VALIDATION', { field: 'customValues', fields: ['customValues'], customFieldId: custom.problemFieldId });
-    }
-    record.customValues = custom.values;
-  }
-
-  if (touched.has('customId') && record.customId !== (before?.custom_id ?? null)) {
-    caller.require('EDIT_PATIENT_ID');
-    const holder = db
-      .prepare('SELECT id FROM patients WHERE company_id = ? AND custom_id = ? AND id IS NOT ?')
-      .get(caller.companyId, record.customId, before?.id ?? null);
-    if (record.customId !== null && holder) throw serviceError('CONFLICT', { field: 'customId', fields: ['customId'] });
-  }
-  return { record, touched, validity, tagIds: (tagIds as string[] | undefined) ?? (mode === 'create' ? [] : null) };
-}
+export const MAX_BULK_PATIENTS = 500;
 
 const columnValue = (field: InputField, value: unknown) => (JSON_FIELDS.has(field) ? JSON.stringify(value) : value);
 
@@ -156,21 +62,47 @@ function replaceTags(db: Db, patientId: string, tagIds: string[]): void {
 }
 
 /**
- * Creating and changing patients: every rule of the patient input, one change-log entry per write, and the change
- * told to open records once it has committed.
+ * Every write of patient data for one caller and request: registering and editing details, column changes of the
+ * directory, tags and the record's own actions. Each change goes to the row and to the change log in one
+ * transaction, and open records are told once it has committed.
  */
 export class PatientWriter {
+  /** Patients changed so far, told to open records once the transaction has committed (`publishChanges`). */
+  private readonly changed = new Map<string, PatientEventKind>();
+  private seen: ViewScope | undefined;
+
   constructor(
-    private readonly db: Db,
-    private readonly now: () => string,
-    private readonly services: Pick<Services, 'live'>,
+    private readonly services: Pick<Services, 'db' | 'clock' | 'live'>,
+    private readonly caller: Caller,
   ) {}
 
-  create(caller: Caller, input: RawPatientInput): PatientRecordRow {
+  private get db(): Db {
+    return this.services.db;
+  }
+
+  private get clock() {
+    return this.services.clock;
+  }
+
+  /** Which patients the caller may see; FORBIDDEN for a caller who may see none. */
+  get scope(): ViewScope {
+    return (this.seen ??= patientScope(this.caller));
+  }
+
+  get companyId(): string {
+    return this.caller.companyId;
+  }
+
+  get userId(): string {
+    return this.caller.userId;
+  }
+
+  create(input: RawPatientInput): PatientRecordRow {
+    const { caller } = this;
     caller.require(['ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS']);
     const { record, validity, tagIds } = prepareWrite(this.db, caller, input, 'create', null);
     const id = `patient-${crypto.randomUUID()}`;
-    const at = this.now();
+    const at = this.clock.nowIso();
     this.db.transaction(() => {
       const fileNumber =
         input.temporary === true
@@ -198,7 +130,8 @@ export class PatientWriter {
     return loadPatientRow(this.db, id)!;
   }
 
-  update(caller: Caller, id: string, input: RawPatientInput): PatientRecordRow {
+  updateDetails(id: string, input: RawPatientInput): PatientRecordRow {
+    const { caller } = this;
     caller.require(EDIT_PATIENT);
     const before = visiblePatient(this.db, caller, id);
     const { record, touched, validity, tagIds } = prepareWrite(this.db, caller, input, 'update', before);
@@ -206,7 +139,7 @@ export class PatientWriter {
     const afterSnapshot = { ...record, tagIds: tagIds ?? beforeSnapshot.tagIds };
     const changes = changedFields(beforeSnapshot, afterSnapshot);
     if (Object.keys(changes).length === 0) return before;
-    const at = this.now();
+    const at = this.clock.nowIso();
     this.db.transaction(() => {
       const fields = (Object.keys(INPUT_COLUMNS) as InputField[]).filter((field) => touched.has(field));
       const sets = [...fields.map((field) => `${INPUT_COLUMNS[field]} = ?`), 'search_text = ?', 'updated_at = ?'];
@@ -223,5 +156,129 @@ export class PatientWriter {
     })();
     publishPatientChanged(this.services, id);
     return loadPatientRow(this.db, id)!;
+  }
+
+  /** A patient the caller may see; NOT_FOUND otherwise. */
+  one(id: string): PatientRecordRow {
+    return visiblePatient(this.db, this.caller, id);
+  }
+
+  /** The patients among the ids that the caller may see (unknown, deleted or hidden ones are left out). */
+  visible(ids: readonly string[]): PatientRecordRow[] {
+    if (ids.length > MAX_BULK_PATIENTS) throw serviceError('VALIDATION', { field: 'patientIds', fields: ['patientIds'] });
+    const rows: PatientRecordRow[] = [];
+    for (const id of new Set(ids)) {
+      const row = loadPatientRow(this.db, id);
+      if (row && patientInScope(this.scope, row)) rows.push(row);
+    }
+    return rows;
+  }
+
+  /** Writes the columns that differ and logs them; false when nothing differed. */
+  change(row: PatientRecordRow, values: Partial<Record<EditableColumn, unknown>>, action: ChangeAction = 'UPDATE'): boolean {
+    const before: Record<string, unknown> = {};
+    const after: Record<string, unknown> = {};
+    const columns = Object.keys(values).filter((column) => {
+      if (!EDITABLE.has(column)) throw new Error(`not an editable patient column: ${column}`);
+      return (row as unknown as Record<string, unknown>)[column] !== values[column as EditableColumn];
+    });
+    if (columns.length === 0) return false;
+    for (const column of columns) {
+      before[fieldName(column)] = logValue(column, (row as unknown as Record<string, unknown>)[column]);
+      after[fieldName(column)] = logValue(column, values[column as EditableColumn]);
+    }
+    const now = this.clock.nowIso();
+    const assignments = columns.map((column) => `${column} = @${column}`).join(', ');
+    const parameters = Object.fromEntries(columns.map((column) => [column, values[column as EditableColumn]]));
+    this.db.prepare(`UPDATE patients SET ${assignments}, updated_at = @now WHERE id = @id`).run({ ...parameters, now, id: row.id });
+    if ('file_number' in values) this.refreshSearchText(row.id);
+    this.log(row.id, action, changedFields(before, after), now);
+    this.changed.set(row.id, action === 'DELETE' ? 'DELETED' : 'UPDATED');
+    return true;
+  }
+
+  tagIds(patientId: string): string[] {
+    return (
+      this.db
+        .prepare('SELECT pt.tag_id AS id FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id WHERE pt.patient_id = ? ORDER BY t.position, t.id')
+        .all(patientId) as { id: string }[]
+    ).map((tag) => tag.id);
+  }
+
+  /** Gives the patient exactly these tags (ids already checked); false when they were the same. */
+  setTags(row: PatientRecordRow, tagIds: readonly string[]): boolean {
+    const before = this.tagIds(row.id);
+    const wanted = new Set(tagIds);
+    if (before.length === wanted.size && before.every((id) => wanted.has(id))) return false;
+    const remove = this.db.prepare('DELETE FROM patient_tags WHERE patient_id = ? AND tag_id = ?');
+    const add = this.db.prepare('INSERT OR IGNORE INTO patient_tags (patient_id, tag_id) VALUES (?, ?)');
+    for (const id of before) if (!wanted.has(id)) remove.run(row.id, id);
+    for (const id of wanted) add.run(row.id, id);
+    const now = this.clock.nowIso();
+    this.db.prepare('UPDATE patients SET updated_at = ? WHERE id = ?').run(now, row.id);
+    this.log(row.id, 'UPDATE', { tagIds: { from: before, to: this.tagIds(row.id) } }, now);
+    if (!this.changed.has(row.id)) this.changed.set(row.id, 'UPDATED');
+    return true;
+  }
+
+  /** The clinic's tag ids among these; VALIDATION naming the field when one is not the clinic's. */
+  checkTags(tagIds: readonly string[], field: string): string[] {
+    const known = this.db.prepare('SELECT 1 FROM tags WHERE id = ? AND company_id = ?');
+    const unique = [...new Set(tagIds)];
+    if (unique.some((id) => known.get(id, this.companyId) === undefined)) {
+      throw serviceError('VALIDATION', { field, fields: [field] });
+    }
+    return unique;
+  }
+
+  /** The next free file number of the clinic (rows in the recycle bin keep theirs). */
+  nextFileNumber(): number {
+    const row = this.db.prepare('SELECT coalesce(MAX(file_number), 0) AS n FROM patients WHERE company_id = ?').get(this.companyId) as {
+      n: number;
+    };
+    return row.n + 1;
+  }
+
+  /** Whether the patient has an appointment that is still to come. */
+  hasUnfinishedAppointment(row: PatientRecordRow): boolean {
+    // Until appointments have their own table, the next appointment the row records stands for them.
+    return row.next_appointment_at !== null && Date.parse(row.next_appointment_at) > this.clock.now();
+  }
+
+  /**
+   * Runs a write of the patient's own columns and its log entry in one transaction, then tells open records. For
+   * changes whose log entry names fields other than the columns written (a status, the file number).
+   */
+  record(patient: PatientRecordRow, action: ChangeAction, changes: Record<string, FieldChange>, write: (at: string) => void): void {
+    const at = this.clock.nowIso();
+    this.db.transaction(() => {
+      write(at);
+      this.log(patient.id, action, changes, at);
+    })();
+    publishPatientChanged(this.services, patient.id, action === 'DELETE' ? 'DELETED' : 'UPDATED');
+  }
+
+  /** Tells open records about every patient changed; call after the transaction has committed. */
+  publishChanges(): void {
+    for (const [id, kind] of this.changed) publishPatientChanged(this.services, id, kind);
+    this.changed.clear();
+  }
+
+  log(entityId: string, action: ChangeAction, changes: Record<string, { from: unknown; to: unknown }>, at = this.clock.nowIso(), entityType = 'Patient'): void {
+    logChange(this.db, { companyId: this.companyId, entityType, entityId, action, changes, userId: this.userId, at });
+  }
+
+  private refreshSearchText(id: string): void {
+    const row = this.db.prepare('SELECT * FROM patients WHERE id = ?').get(id) as PatientRecordRow;
+    const text = patientSearchText({
+      firstName: row.first_name,
+      lastName: row.last_name,
+      firstNameEn: row.first_name_en,
+      lastNameEn: row.last_name_en,
+      fileNumber: row.file_number,
+      phone1: row.phone1,
+      phone2: row.phone2,
+    });
+    this.db.prepare('UPDATE patients SET search_text = ? WHERE id = ?').run(text, id);
   }
 }
