@@ -2,6 +2,7 @@ import type { Caller } from '../access/caller.js';
 import { requireDeleteAllowed } from '../clinic/settings.js';
 import type { Db } from '../db/database.js';
 import { invalid } from './chartInput.js';
+import { prepared } from '../db/statements.js';
 
 /** A delete needs its permission and the clinic's allowDelete (DELETE_DISABLED when it is off). */
 export function requireDelete(db: Db, caller: Caller, permission: string): void {
@@ -15,8 +16,7 @@ export function requireDelete(db: Db, caller: Caller, permission: string): void 
  */
 export function recordDoctor(db: Db, caller: Caller, doctorId: string | null | undefined): string {
   if (doctorId === null || doctorId === undefined || doctorId === caller.userId) return caller.userId;
-  const doctor = db
-    .prepare('SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1 AND disabled = 0')
+  const doctor = prepared(db, 'SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1 AND disabled = 0')
     .get(doctorId, caller.companyId);
   if (!doctor) throw invalid('doctorId');
   return doctorId;
@@ -30,7 +30,7 @@ export interface StaffMember {
 /** Staff members by id, looked up once each. */
 export function staffLookup(db: Db): (id: string | null) => StaffMember | null {
   const seen = new Map<string, StaffMember | null>();
-  const query = db.prepare('SELECT id, name FROM users WHERE id = ?');
+  const query = prepared(db, 'SELECT id, name FROM users WHERE id = ?');
   return (id) => {
     if (!id) return null;
     if (!seen.has(id)) seen.set(id, (query.get(id) as StaffMember | undefined) ?? null);

@@ -3,6 +3,7 @@ import { clinicSettings } from '../clinic/settings.js';
 import type { Db } from '../db/database.js';
 import { ageOn } from '../patients/fields.js';
 import type { PatientRecordRow } from '../patients/row.js';
+import { prepared } from '../db/statements.js';
 
 export type Dentition = 'ADULT' | 'CHILD' | 'MIXED';
 
@@ -25,7 +26,7 @@ export interface DentitionView {
 
 export function patientDentition(db: Db, patient: PatientRecordRow, nowMs: number): DentitionView {
   const clinic = clinicSettings(db, patient.company_id);
-  const stored = db.prepare('SELECT dentition, primary_teeth AS primaryTeeth FROM patient_dentitions WHERE patient_id = ?').get(patient.id) as
+  const stored = prepared(db, 'SELECT dentition, primary_teeth AS primaryTeeth FROM patient_dentitions WHERE patient_id = ?').get(patient.id) as
     | { dentition: Dentition | null; primaryTeeth: string }
     | undefined;
   const today = clinicDay(clinic.timeZone, nowMs);
@@ -41,8 +42,6 @@ export function patientDentition(db: Db, patient: PatientRecordRow, nowMs: numbe
 }
 
 export function storeDentition(db: Db, patientId: string, dentition: Dentition | null, primaryTeeth: number[]): void {
-  db.prepare(
-    `INSERT INTO patient_dentitions (patient_id, dentition, primary_teeth) VALUES (?, ?, ?)
-     ON CONFLICT (patient_id) DO UPDATE SET dentition = excluded.dentition, primary_teeth = excluded.primary_teeth`,
-  ).run(patientId, dentition, JSON.stringify(primaryTeeth));
+  prepared(db, `INSERT INTO patient_dentitions (patient_id, dentition, primary_teeth) VALUES (?, ?, ?)
+     ON CONFLICT (patient_id) DO UPDATE SET dentition = excluded.dentition, primary_teeth = excluded.primary_teeth`).run(patientId, dentition, JSON.stringify(primaryTeeth));
 }

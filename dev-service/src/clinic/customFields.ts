@@ -1,5 +1,6 @@
 import { Temporal } from 'temporal-polyfill';
 import type { Db } from '../db/database.js';
+import { prepared } from '../db/statements.js';
 
 export type CustomFieldType = 'TEXT' | 'NUMBER' | 'CHOICE' | 'DATE';
 
@@ -13,11 +14,8 @@ export interface CustomField {
 }
 
 export function loadCustomFields(db: Db, companyId: string, entity: 'PATIENT'): CustomField[] {
-  const rows = db
-    .prepare(
-      `SELECT id, name, type, options, is_required AS isRequired, position AS "order" FROM custom_fields
-       WHERE company_id = ? AND entity = ? ORDER BY position, id`,
-    )
+  const rows = prepared(db, `SELECT id, name, type, options, is_required AS isRequired, position AS "order" FROM custom_fields
+       WHERE company_id = ? AND entity = ? ORDER BY position, id`)
     .all(companyId, entity) as (Omit<CustomField, 'options' | 'isRequired'> & { options: string; isRequired: number })[];
   return rows.map((row) => ({ ...row, options: JSON.parse(row.options) as string[], isRequired: row.isRequired === 1 }));
 }

@@ -7,6 +7,7 @@ import { EDIT_PATIENT } from './access.js';
 import { parseDay } from '../clinic/calendar.js';
 import { cancelMergesOf } from './merges.js';
 import { PatientWriter } from './writer.js';
+import { prepared } from '../db/statements.js';
 
 // The directory's writes on one patient or a selection. Each runs in one transaction and answers how many patients
 // it changed; patients the caller cannot see are left out of a selection.
@@ -61,8 +62,7 @@ export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: strin
   const patients = editor(context, EDIT_PATIENT);
   const practitionerId = args.practitionerId ?? null;
   if (practitionerId !== null) {
-    const doctor = context.services.db
-      .prepare('SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1')
+    const doctor = prepared(context.services.db, 'SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1')
       .get(practitionerId, patients.companyId);
     if (!doctor) throw invalid('practitionerId');
   }

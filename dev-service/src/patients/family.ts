@@ -5,6 +5,7 @@ import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from './acces
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { publishPatientChanged } from './events.js';
 import { PatientWriter } from './writer.js';
+import { prepared } from '../db/statements.js';
 
 interface FamilyRow {
   id: string;
@@ -30,8 +31,7 @@ export function patientFamily(_: unknown, args: { patientId: string }, context: 
   const patient = openPatient(context, args.patientId);
   const { db } = context.services;
   const scope = patientScope(context.caller());
-  const rows = db
-    .prepare('SELECT * FROM patient_family WHERE patient_id = ? OR relative_id = ? ORDER BY created_at, id')
+  const rows = prepared(db, 'SELECT * FROM patient_family WHERE patient_id = ? OR relative_id = ? ORDER BY created_at, id')
     .all(patient.id, patient.id) as FamilyRow[];
   const answers: FamilyLinkAnswer[] = [];
   for (const row of rows) {
@@ -80,14 +80,14 @@ export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, 
   const id = `family-${crypto.randomUUID()}`;
   const at = clock.nowIso();
   db.transaction(() => {
-    const linked = db
-      .prepare(
-        `SELECT 1 FROM patient_family
-         WHERE (patient_id = @a AND relative_id = @b) OR (patient_id = @b AND relative_id = @a)`,
-      )
-      .get({ a: patient.id, b: relative.id });
+    const linked = prepared(
+      db,
+      `SELECT 1 FROM patient_family
+       WHERE (patient_id = @a AND relative_id = @b) OR (patient_id = @b AND relative_id = @a)`,
+    ).get({ a: patient.id, b: relative.id });
     if (linked) throw serviceError('CONFLICT');
-    db.prepare(
+    prepared(
+      db,
       `INSERT INTO patient_family (id, company_id, patient_id, relative_id, relation, is_primary, created_by, created_at)
        VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
     ).run(id, patient.company_id, patient.id, relative.id, input.relation, input.isPrimary ? 1 : 0, context.caller().userId, at);
@@ -112,7 +112,7 @@ export function removePatientFamily(_: unknown, args: { id: string }, context: R
   const caller = context.caller();
   caller.require(EDIT_PATIENT);
   const { db, clock } = context.services;
-  const row = db.prepare('SELECT * FROM patient_family WHERE id = ? AND company_id = ?').get(args.id, caller.companyId) as
+  const row = prepared(db, 'SELECT * FROM patient_family WHERE id = ? AND company_id = ?').get(args.id, caller.companyId) as
     | FamilyRow
     | undefined;
   if (!row) throw serviceError('NOT_FOUND');
@@ -123,7 +123,7 @@ export function removePatientFamily(_: unknown, args: { id: string }, context: R
   if (visible.length === 0) throw serviceError('NOT_FOUND');
   const at = clock.nowIso();
   db.transaction(() => {
-    db.prepare('DELETE FROM patient_family WHERE id = ?').run(row.id);
+    prepared(db, 'DELETE FROM patient_family WHERE id = ?').run(row.id);
     if (maker && relative) {
       logFamilyChange(context, maker, linkSummary(relative, row.relation, false), null, at);
       logFamilyChange(context, relative, linkSummary(maker, row.relation, true), null, at);

@@ -2,6 +2,7 @@ import { clinicToday } from '../clinic/calendar.js';
 import { Temporal } from 'temporal-polyfill';
 import type { RequestContext } from '../context.js';
 import { loadPatientRow, patientDisplayName, type PatientRecordRow } from './row.js';
+import { prepared } from '../db/statements.js';
 
 // How a stored patient row answers the fields of the GraphQL Patient type. Resolvers of every patient query return
 // the row itself (`PatientRecordRow`); the fields below turn it into the contract's shape.
@@ -18,7 +19,7 @@ function parseJson<T>(text: string, fallback: T): T {
 
 function staffMember(context: RequestContext, id: string | null) {
   if (!id) return null;
-  const row = context.services.db.prepare('SELECT id, name FROM users WHERE id = ?').get(id) as
+  const row = prepared(context.services.db, 'SELECT id, name FROM users WHERE id = ?').get(id) as
     | { id: string; name: string }
     | undefined;
   return row ?? null;
@@ -77,8 +78,7 @@ export const patientFieldResolvers = {
     referredByUser: (row: PatientRecordRow, _: unknown, context: RequestContext) => staffMember(context, row.referred_by_user_id),
     referralSource: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
       row.referral_source_id
-        ? ((context.services.db
-            .prepare('SELECT id, value FROM company_lists WHERE id = ?')
+        ? ((prepared(context.services.db, 'SELECT id, value FROM company_lists WHERE id = ?')
             .get(row.referral_source_id) as { id: string; value: string } | undefined) ?? null)
         : null,
     referredByPatient: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
@@ -86,16 +86,15 @@ export const patientFieldResolvers = {
     priceListId: (row: PatientRecordRow) => row.price_list_id,
     priceList: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
       row.price_list_id
-        ? ((context.services.db.prepare('SELECT id, name FROM price_lists WHERE id = ?').get(row.price_list_id) as
+        ? ((prepared(context.services.db, 'SELECT id, name FROM price_lists WHERE id = ?').get(row.price_list_id) as
             | { id: string; name: string }
             | undefined) ?? null)
         : null,
     tags: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
-      context.services.db
-        .prepare(
-          `SELECT t.id, t.name, t.color FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id
-           WHERE pt.patient_id = ? ORDER BY t.position, t.name`,
-        )
-        .all(row.id),
+      prepared(
+        context.services.db,
+        `SELECT t.id, t.name, t.color FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id
+         WHERE pt.patient_id = ? ORDER BY t.position, t.name`,
+      ).all(row.id),
   },
 };

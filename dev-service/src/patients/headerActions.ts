@@ -5,6 +5,7 @@ import type { ChangeAction, FieldChange } from '../changeLog/changeLog.js';
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { EDIT_PATIENT, openPatient } from './access.js';
 import { PatientWriter } from './writer.js';
+import { prepared } from '../db/statements.js';
 
 /** Runs one write of a patient's own columns with its log entry, then tells open records. */
 function writePatient(
@@ -22,7 +23,7 @@ export function setPatientDisabled(_: unknown, args: { id: string; value: boolea
   if ((patient.is_disabled === 1) === args.value) return patient;
   const { db } = context.services;
   writePatient(context, patient, 'STATUS_CHANGE', { isDisabled: { from: !args.value, to: args.value } }, (at) => {
-    db.prepare('UPDATE patients SET is_disabled = ?, disabled_at = ?, updated_at = ? WHERE id = ?').run(
+    prepared(db, 'UPDATE patients SET is_disabled = ?, disabled_at = ?, updated_at = ? WHERE id = ?').run(
       args.value ? 1 : 0, args.value ? at : null, at, patient.id,
     );
   });
@@ -34,10 +35,10 @@ export function assignPatientFileNumber(_: unknown, args: { id: string }, contex
   if (patient.is_pending === 1) throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
   const { db } = context.services;
   const next = () =>
-    (db.prepare('SELECT COALESCE(MAX(file_number), 0) + 1 AS n FROM patients WHERE company_id = ?').get(patient.company_id) as { n: number }).n;
+    (prepared(db, 'SELECT COALESCE(MAX(file_number), 0) + 1 AS n FROM patients WHERE company_id = ?').get(patient.company_id) as { n: number }).n;
   writePatient(context, patient, 'UPDATE', { fileNumber: { from: patient.file_number, to: next() } }, (at) => {
     // Read again inside the transaction so that two desks never get the same number.
-    db.prepare('UPDATE patients SET file_number = ?, updated_at = ? WHERE id = ?').run(next(), at, patient.id);
+    prepared(db, 'UPDATE patients SET file_number = ?, updated_at = ? WHERE id = ?').run(next(), at, patient.id);
   });
   return loadPatientRow(db, patient.id)!;
 }
@@ -48,7 +49,7 @@ export function deletePatient(_: unknown, args: { id: string }, context: Request
   if (!clinicSettings(db, patient.company_id).allowDelete) throw serviceError('FORBIDDEN');
   // Unfinished appointments (CONFLICT) are checked here once appointments exist in this service.
   writePatient(context, patient, 'DELETE', { deletedAt: { from: null, to: context.services.clock.nowIso() } }, (at) => {
-    db.prepare('UPDATE patients SET deleted_at = ?, updated_at = ? WHERE id = ? AND deleted_at IS NULL').run(at, at, patient.id);
+    prepared(db, 'UPDATE patients SET deleted_at = ?, updated_at = ? WHERE id = ? AND deleted_at IS NULL').run(at, at, patient.id);
   });
   return true;
 }

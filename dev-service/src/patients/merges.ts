@@ -8,6 +8,7 @@ import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT, patientScope } from './access.js';
 import { PATIENT_ROW_SELECT, type PatientRecordRow } from './row.js';
 import { PatientWriter } from './writer.js';
+import { prepared } from '../db/statements.js';
 
 export type MergeStatus = 'PENDING' | 'COMPLETED' | 'CANCELED';
 
@@ -32,11 +33,11 @@ function mergeEditor(context: RequestContext): PatientWriter {
 
 /** A merge of the caller's clinic whose kept patient the caller may see; NOT_FOUND otherwise. */
 function visibleMerge(db: Db, editor: PatientWriter, id: string): MergeRow {
-  const row = db.prepare(`SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.id = ? AND m.company_id = ?`).get(id, editor.companyId) as
+  const row = prepared(db, `SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.id = ? AND m.company_id = ?`).get(id, editor.companyId) as
     | MergeRow
     | undefined;
   if (!row) throw serviceError('NOT_FOUND');
-  const target = db.prepare(`${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(row.target_id) as PatientRecordRow;
+  const target = prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(row.target_id) as PatientRecordRow;
   const listed = db
     .prepare(`SELECT 1 FROM patients p WHERE p.id = @id AND ${scopeCondition('p', editor.scope)}`)
     .get({ id: target.id, ...scopeParameters(editor.scope) });
@@ -46,8 +47,7 @@ function visibleMerge(db: Db, editor: PatientWriter, id: string): MergeRow {
 
 function inPendingMerge(db: Db, patientId: string): boolean {
   return (
-    db
-      .prepare("SELECT 1 FROM patient_merges WHERE status = 'PENDING' AND (source_id = ? OR target_id = ?)")
+    prepared(db, "SELECT 1 FROM patient_merges WHERE status = 'PENDING' AND (source_id = ? OR target_id = ?)")
       .get(patientId, patientId) !== undefined
   );
 }
@@ -71,10 +71,8 @@ export function requestPatientMerge(_: unknown, args: { sourceId: string; target
       status: 'PENDING',
       created_at: clock.nowIso(),
     };
-    db.prepare(
-      `INSERT INTO patient_merges (id, company_id, source_id, target_id, status, requested_by, created_at)
-       VALUES (@id, @company_id, @source_id, @target_id, @status, @userId, @created_at)`,
-    ).run({ ...merge, userId: editor.userId });
+    prepared(db, `INSERT INTO patient_merges (id, company_id, source_id, target_id, status, requested_by, created_at)
+       VALUES (@id, @company_id, @source_id, @target_id, @status, @userId, @created_at)`).run({ ...merge, userId: editor.userId });
     editor.log(merge.id, 'CREATE', { sourceId: { from: null, to: source.id }, targetId: { from: null, to: target.id } }, merge.created_at, 'PatientMerge');
     return merge;
   })();
@@ -82,21 +80,20 @@ export function requestPatientMerge(_: unknown, args: { sourceId: string; target
 
 /** Cancels the pending merges a patient takes part in (one moved to the recycle bin can no longer be merged). */
 export function cancelMergesOf(db: Db, editor: PatientWriter, patientId: string, at: string): void {
-  const merges = db
-    .prepare(`SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.status = 'PENDING' AND (m.source_id = ? OR m.target_id = ?)`)
+  const merges = prepared(db, `SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.status = 'PENDING' AND (m.source_id = ? OR m.target_id = ?)`)
     .all(patientId, patientId) as MergeRow[];
   for (const merge of merges) settle(db, editor, merge, 'CANCELED', at);
 }
 
 function settle(db: Db, editor: PatientWriter, merge: MergeRow, status: MergeStatus, at: string): MergeRow {
-  db.prepare('UPDATE patient_merges SET status = ?, settled_by = ?, settled_at = ? WHERE id = ?').run(status, editor.userId, at, merge.id);
+  prepared(db, 'UPDATE patient_merges SET status = ?, settled_by = ?, settled_at = ? WHERE id = ?').run(status, editor.userId, at, merge.id);
   editor.log(merge.id, 'STATUS_CHANGE', { status: { from: merge.status, to: status } }, at, 'PatientMerge');
   return { ...merge, status };
 }
 
 /** Family links live in the record's table when it exists: (patient_id, relative_id) pairs. */
 function moveFamilyLinks(db: Db, sourceId: string, targetId: string): void {
-  const columns = (db.prepare("SELECT name FROM pragma_table_info('patient_family')").all() as { name: string }[]).map((c) => c.name);
+  const columns = (prepared(db, "SELECT name FROM pragma_table_info('patient_family')").all() as { name: string }[]).map((c) => c.name);
   if (!columns.includes('patient_id') || !columns.includes('relative_id')) return;
   for (const column of ['patient_id', 'relative_id']) {
     const other = column === 'patient_id' ? 'relative_id' : 'patient_id';
@@ -162,7 +159,7 @@ export function patientMerges(
 }
 
 // The merged patient is in the recycle bin once the merge is complete; the merge still names it.
-const anyPatient = (db: Db, id: string) => db.prepare(`${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(id) as PatientRecordRow;
+const anyPatient = (db: Db, id: string) => prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(id) as PatientRecordRow;
 
 export const patientMergeFields = {
   PatientMerge: {

@@ -7,6 +7,7 @@ import { birthProblem, checkPatientInput, type CleanPatientInput, type PatientIn
 import { storedPhone } from './phoneNumber.js';
 import { loadPatientFormSettings, missingRequiredFields } from './requiredFields.js';
 import type { PatientRecordRow } from './row.js';
+import { prepared } from '../db/statements.js';
 
 // The checks of a patient's details as typed in the form, before anything is written.
 
@@ -32,7 +33,7 @@ function invalid(fields: string[]): never {
 
 /** Ids the input refers to that do not name a record of the caller's clinic it may use. */
 function unknownReferences(db: Db, caller: Caller, values: CleanPatientInput, patientId: string | null): string[] {
-  const found = (sql: string, ...params: unknown[]) => db.prepare(sql).get(...params) !== undefined;
+  const found = (sql: string, ...params: unknown[]) => prepared(db, sql).get(...params) !== undefined;
   const checks: Record<string, (id: string) => boolean> = {
     branchId: (id) => caller.branchIds.has(id),
     practitionerId: (id) => found('SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1', id, caller.companyId),
@@ -118,8 +119,7 @@ export function prepareWrite(db: Db, caller: Caller, raw: RawPatientInput, mode:
 
   if (touched.has('customId') && record.customId !== (before?.custom_id ?? null)) {
     caller.require('EDIT_PATIENT_ID');
-    const holder = db
-      .prepare('SELECT id FROM patients WHERE company_id = ? AND custom_id = ? AND id IS NOT ?')
+    const holder = prepared(db, 'SELECT id FROM patients WHERE company_id = ? AND custom_id = ? AND id IS NOT ?')
       .get(caller.companyId, record.customId, before?.id ?? null);
     if (record.customId !== null && holder) throw serviceError('CONFLICT', { field: 'customId', fields: ['customId'] });
   }

@@ -5,6 +5,7 @@ import { assignPatientFileNumber, deletePatient, setPatientDisabled, setPatientP
 import { patientEventsSubscription } from './events.js';
 import { patientSummary } from './summary.js';
 import { patientTimeline } from './timeline.js';
+import { prepared } from '../db/statements.js';
 
 interface SelfRegistrationRow {
   registered_at: string;
@@ -17,8 +18,7 @@ interface SelfRegistrationRow {
 export const patientRecordResolvers = {
   Patient: {
     selfRegistration: (row: PatientRecordRow, _: unknown, context: RequestContext) => {
-      const registration = context.services.db
-        .prepare('SELECT * FROM patient_self_registrations WHERE patient_id = ?')
+      const registration = prepared(context.services.db, 'SELECT * FROM patient_self_registrations WHERE patient_id = ?')
         .get(row.id) as SelfRegistrationRow | undefined;
       if (!registration) return null;
       return {

@@ -1,4 +1,5 @@
 import type { Db } from '../db/database.js';
+import { prepared } from '../db/statements.js';
 
 /** A patients row as stored, with its branch name. JSON columns are still text here. */
 export interface PatientRecordRow {
@@ -64,7 +65,7 @@ export const PATIENT_ROW_SELECT = 'SELECT p.*, b.name AS branch_name FROM patien
 
 /** A patient that is not in the recycle bin, by id; null when there is none. */
 export function loadPatientRow(db: Db, id: string): PatientRecordRow | null {
-  const row = db.prepare(`${PATIENT_ROW_SELECT} WHERE p.id = ? AND p.deleted_at IS NULL`).get(id) as
+  const row = prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ? AND p.deleted_at IS NULL`).get(id) as
     | PatientRecordRow
     | undefined;
   return row ?? null;

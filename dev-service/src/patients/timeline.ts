@@ -3,6 +3,7 @@ import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
 import { openPatient } from './access.js';
 import { compareNewestFirst, decodeCursor, encodeCursor, type TimelinePosition } from './timelineCursor.js';
+import { prepared } from '../db/statements.js';
 
 export const TIMELINE_KINDS = [
   'APPOINTMENT', 'OPERATION', 'NOTE', 'FORM', 'PRESCRIPTION', 'ENCOUNTER', 'INVOICE', 'PAYMENT', 'QUOTATION',
@@ -39,11 +40,8 @@ type Source = (db: Db, patientId: string) => TimelineEntryAnswer[];
 const SOURCES: Partial<Record<TimelineKind, Source>> = {
   INVOICE: (db, patientId) =>
     (
-      db
-        .prepare(
-          `SELECT i.id, i.number, i.issued_at, u.id AS actor_id, u.name AS actor_name
-           FROM invoices i LEFT JOIN users u ON u.id = i.created_by WHERE i.patient_id = ?`,
-        )
+      prepared(db, `SELECT i.id, i.number, i.issued_at, u.id AS actor_id, u.name AS actor_name
+           FROM invoices i LEFT JOIN users u ON u.id = i.created_by WHERE i.patient_id = ?`)
         .all(patientId) as { id: string; number: number; issued_at: string; actor_id: string | null; actor_name: string | null }[]
     ).map((row) => ({
       kind: 'INVOICE',

@@ -12,6 +12,7 @@ import type { RawPatientInput } from './input.js';
 import { PHONE_FIELDS, prepareWrite } from './preparedWrite.js';
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { patientSearchText } from './searchText.js';
+import { prepared } from '../db/statements.js';
 
 /** The patient columns the directory changes. Column names come from this list only, never from a request. */
 export type EditableColumn =
@@ -50,14 +51,14 @@ function searchText(record: Record<InputField, unknown>, fileNumber: number): st
 }
 
 function tagsOf(db: Db, patientId: string): string[] {
-  return (db.prepare('SELECT tag_id AS id FROM patient_tags WHERE patient_id = ? ORDER BY tag_id').all(patientId) as { id: string }[]).map(
+  return (prepared(db, 'SELECT tag_id AS id FROM patient_tags WHERE patient_id = ? ORDER BY tag_id').all(patientId) as { id: string }[]).map(
     (row) => row.id,
   );
 }
 
 function replaceTags(db: Db, patientId: string, tagIds: string[]): void {
-  db.prepare('DELETE FROM patient_tags WHERE patient_id = ?').run(patientId);
-  const insert = db.prepare('INSERT INTO patient_tags (patient_id, tag_id) VALUES (?, ?)');
+  prepared(db, 'DELETE FROM patient_tags WHERE patient_id = ?').run(patientId);
+  const insert = prepared(db, 'INSERT INTO patient_tags (patient_id, tag_id) VALUES (?, ?)');
   for (const tagId of tagIds) insert.run(patientId, tagId);
 }
 
@@ -107,7 +108,7 @@ export class PatientWriter {
       const fileNumber =
         input.temporary === true
           ? 0
-          : (this.db.prepare('SELECT COALESCE(MAX(file_number), 0) + 1 AS next FROM patients WHERE company_id = ?').get(caller.companyId) as {
+          : (prepared(this.db, 'SELECT COALESCE(MAX(file_number), 0) + 1 AS next FROM patients WHERE company_id = ?').get(caller.companyId) as {
               next: number;
             }).next;
       const fields = Object.keys(INPUT_COLUMNS) as InputField[];
@@ -199,8 +200,7 @@ export class PatientWriter {
 
   tagIds(patientId: string): string[] {
     return (
-      this.db
-        .prepare('SELECT pt.tag_id AS id FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id WHERE pt.patient_id = ? ORDER BY t.position, t.id')
+      prepared(this.db, 'SELECT pt.tag_id AS id FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id WHERE pt.patient_id = ? ORDER BY t.position, t.id')
         .all(patientId) as { id: string }[]
     ).map((tag) => tag.id);
   }
@@ -210,12 +210,12 @@ export class PatientWriter {
     const before = this.tagIds(row.id);
     const wanted = new Set(tagIds);
     if (before.length === wanted.size && before.every((id) => wanted.has(id))) return false;
-    const remove = this.db.prepare('DELETE FROM patient_tags WHERE patient_id = ? AND tag_id = ?');
-    const add = this.db.prepare('INSERT OR IGNORE INTO patient_tags (patient_id, tag_id) VALUES (?, ?)');
+    const remove = prepared(this.db, 'DELETE FROM patient_tags WHERE patient_id = ? AND tag_id = ?');
+    const add = prepared(this.db, 'INSERT OR IGNORE INTO patient_tags (patient_id, tag_id) VALUES (?, ?)');
     for (const id of before) if (!wanted.has(id)) remove.run(row.id, id);
     for (const id of wanted) add.run(row.id, id);
     const now = this.clock.nowIso();
-    this.db.prepare('UPDATE patients SET updated_at = ? WHERE id = ?').run(now, row.id);
+    prepared(this.db, 'UPDATE patients SET updated_at = ? WHERE id = ?').run(now, row.id);
     this.log(row.id, 'UPDATE', { tagIds: { from: before, to: this.tagIds(row.id) } }, now);
     if (!this.changed.has(row.id)) this.changed.set(row.id, 'UPDATED');
     return true;
@@ -223,7 +223,7 @@ export class PatientWriter {
 
   /** The clinic's tag ids among these; VALIDATION naming the field when one is not the clinic's. */
   checkTags(tagIds: readonly string[], field: string): string[] {
-    const known = this.db.prepare('SELECT 1 FROM tags WHERE id = ? AND company_id = ?');
+    const known = prepared(this.db, 'SELECT 1 FROM tags WHERE id = ? AND company_id = ?');
     const unique = [...new Set(tagIds)];
     if (unique.some((id) => known.get(id, this.companyId) === undefined)) {
       throw serviceError('VALIDATION', { field, fields: [field] });
@@ -233,7 +233,7 @@ export class PatientWriter {
 
   /** The next free file number of the clinic (rows in the recycle bin keep theirs). */
   nextFileNumber(): number {
-    const row = this.db.prepare('SELECT coalesce(MAX(file_number), 0) AS n FROM patients WHERE company_id = ?').get(this.companyId) as {
+    const row = prepared(this.db, 'SELECT coalesce(MAX(file_number), 0) AS n FROM patients WHERE company_id = ?').get(this.companyId) as {
       n: number;
     };
     return row.n + 1;
@@ -269,7 +269,7 @@ export class PatientWriter {
   }
 
   private refreshSearchText(id: string): void {
-    const row = this.db.prepare('SELECT * FROM patients WHERE id = ?').get(id) as PatientRecordRow;
+    const row = prepared(this.db, 'SELECT * FROM patients WHERE id = ?').get(id) as PatientRecordRow;
     const text = patientSearchText({
       firstName: row.first_name,
       lastName: row.last_name,
@@ -279,6 +279,6 @@ export class PatientWriter {
       phone1: row.phone1,
       phone2: row.phone2,
     });
-    this.db.prepare('UPDATE patients SET search_text = ? WHERE id = ?').run(text, id);
+    prepared(this.db, 'UPDATE patients SET search_text = ? WHERE id = ?').run(text, id);
   }
 }

@@ -6,6 +6,7 @@ import { hashToken } from '../auth/tokens.js';
 import { bearerToken, requestContext, type Services } from '../context.js';
 import { GRAPHQL_BODY_LIMIT } from '../http/graphqlHandler.js';
 import { requestCostProblem } from '../schema/requestCost.js';
+import { prepared } from '../db/statements.js';
 
 /** Close codes the client acts on. */
 export const CLOSE_UNAUTHORIZED = 4401;
@@ -68,7 +69,7 @@ export function attachLiveEvents(
       return !refused;
     };
     const scheduleExpiry = () => {
-      const row = services.db.prepare('SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(hashToken(token)) as
+      const row = prepared(services.db, 'SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(hashToken(token)) as
         | { expiresAt: number }
         | undefined;
       if (!row) return;

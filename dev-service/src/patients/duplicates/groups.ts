@@ -5,6 +5,7 @@ import { normalizeForSearch } from '../normalizeForSearch.js';
 import { patientScope } from '../access.js';
 import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../row.js';
 import { MATCH_ORDER, type DuplicateMatch } from './match.js';
+import { prepared } from '../../db/statements.js';
 
 export interface DuplicateGroup {
   key: string;
@@ -84,7 +85,7 @@ export function duplicatePatientGroups(
     )
     .all(scopeParameters(scope)) as DuplicateCandidate[];
   const groups = findDuplicateGroups(rows);
-  const whole = db.prepare(`${PATIENT_ROW_SELECT} WHERE p.id = ?`);
+  const whole = prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`);
   const items = groups.slice(page.offset, page.offset + page.pageSize).map((group) => ({
     ...group,
     patients: group.patients.map((row) => whole.get(row.id) as PatientRecordRow),
