@@ -13,9 +13,10 @@ function writePatient(
   patient: PatientRecordRow,
   action: ChangeAction,
   changes: Record<string, FieldChange>,
-  write: (at: string) => void,
+  write: (at: string, writer: PatientWriter) => void,
 ): void {
-  new PatientWriter(context.services, context.caller()).record(patient, action, changes, write);
+  const writer = new PatientWriter(context.services, context.caller());
+  writer.record(patient, action, changes, (at) => write(at, writer));
 }
 
 export function setPatientDisabled(_: unknown, args: { id: string; value: boolean }, context: RequestContext): PatientRecordRow {
@@ -36,9 +37,11 @@ export function assignPatientFileNumber(_: unknown, args: { id: string }, contex
   const { db } = context.services;
   const next = () =>
     (prepared(db, 'SELECT COALESCE(MAX(file_number), 0) + 1 AS n FROM patients WHERE company_id = ?').get(patient.company_id) as { n: number }).n;
-  writePatient(context, patient, 'UPDATE', { fileNumber: { from: patient.file_number, to: next() } }, (at) => {
+  writePatient(context, patient, 'UPDATE', { fileNumber: { from: patient.file_number, to: next() } }, (at, writer) => {
     // Read again inside the transaction so that two desks never get the same number.
     prepared(db, 'UPDATE patients SET file_number = ?, updated_at = ? WHERE id = ?').run(next(), at, patient.id);
+    // The number is part of what the directory's search finds the patient by.
+    writer.refreshSearchText(patient.id);
   });
   return loadPatientRow(db, patient.id)!;
 }

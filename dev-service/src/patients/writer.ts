@@ -268,7 +268,8 @@ export class PatientWriter {
     logChange(this.db, { companyId: this.companyId, entityType, entityId, action, changes, userId: this.userId, at });
   }
 
-  private refreshSearchText(id: string): void {
+  /** Writes the patient's search text again from the stored row (names, file number, phones). */
+  refreshSearchText(id: string): void {
     const row = prepared(this.db, 'SELECT * FROM patients WHERE id = ?').get(id) as PatientRecordRow;
     const text = patientSearchText({
       firstName: row.first_name,
