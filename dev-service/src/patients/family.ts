@@ -5,16 +5,7 @@ import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from './acces
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { publishPatientChanged } from './events.js';
 import { PatientWriter } from './writer.js';
-import { prepared } from '../db/statements.js';
-
-interface FamilyRow {
-  id: string;
-  company_id: string;
-  patient_id: string;
-  relative_id: string;
-  relation: string;
-  is_primary: number;
-}
+import { patientStore } from './store.js';
 
 export interface FamilyLinkAnswer {
   id: string;
@@ -31,8 +22,7 @@ export function patientFamily(_: unknown, args: { patientId: string }, context: 
   const patient = openPatient(context, args.patientId);
   const { db } = context.services;
   const scope = patientScope(context.caller());
-  const rows = prepared(db, 'SELECT * FROM patient_family WHERE patient_id = ? OR relative_id = ? ORDER BY created_at, id')
-    .all(patient.id, patient.id) as FamilyRow[];
+  const rows = patientStore(db).familyOf(patient.id);
   const answers: FamilyLinkAnswer[] = [];
   for (const row of rows) {
     const inverse = row.relative_id === patient.id;
@@ -80,17 +70,12 @@ export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, 
   const id = `family-${crypto.randomUUID()}`;
   const at = clock.nowIso();
   db.transaction(() => {
-    const linked = prepared(
-      db,
-      `SELECT 1 FROM patient_family
-       WHERE (patient_id = @a AND relative_id = @b) OR (patient_id = @b AND relative_id = @a)`,
-    ).get({ a: patient.id, b: relative.id });
-    if (linked) throw serviceError('CONFLICT');
-    prepared(
-      db,
-      `INSERT INTO patient_family (id, company_id, patient_id, relative_id, relation, is_primary, created_by, created_at)
-       VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
-    ).run(id, patient.company_id, patient.id, relative.id, input.relation, input.isPrimary ? 1 : 0, context.caller().userId, at);
+    const store = patientStore(db);
+    if (store.linked(patient.id, relative.id)) throw serviceError('CONFLICT');
+    store.addFamilyLink({
+      id, companyId: patient.company_id, patientId: patient.id, relativeId: relative.id, relation: input.relation,
+      isPrimary: input.isPrimary, createdBy: context.caller().userId, at,
+    });
     logFamilyChange(context, patient, null, linkSummary(relative, input.relation, false), at);
     logFamilyChange(context, relative, null, linkSummary(patient, input.relation, true), at);
   })();
@@ -112,9 +97,7 @@ export function removePatientFamily(_: unknown, args: { id: string }, context: R
   const caller = context.caller();
   caller.require(EDIT_PATIENT);
   const { db, clock } = context.services;
-  const row = prepared(db, 'SELECT * FROM patient_family WHERE id = ? AND company_id = ?').get(args.id, caller.companyId) as
-    | FamilyRow
-    | undefined;
+  const row = patientStore(db).familyLink(args.id, caller.companyId);
   if (!row) throw serviceError('NOT_FOUND');
   const scope = patientScope(caller);
   const maker = loadPatientRow(db, row.patient_id);
@@ -123,7 +106,7 @@ export function removePatientFamily(_: unknown, args: { id: string }, context: R
   if (visible.length === 0) throw serviceError('NOT_FOUND');
   const at = clock.nowIso();
   db.transaction(() => {
-    prepared(db, 'DELETE FROM patient_family WHERE id = ?').run(row.id);
+    patientStore(db).removeFamilyLink(row.id);
     if (maker && relative) {
       logFamilyChange(context, maker, linkSummary(relative, row.relation, false), null, at);
       logFamilyChange(context, relative, linkSummary(maker, row.relation, true), null, at);

@@ -2,7 +2,7 @@ import { clinicToday } from '../clinic/calendar.js';
 import { Temporal } from 'temporal-polyfill';
 import type { RequestContext } from '../context.js';
 import { loadPatientRow, patientDisplayName, type PatientRecordRow } from './row.js';
-import { prepared } from '../db/statements.js';
+import { patientStore } from './store.js';
 
 // How a stored patient row answers the fields of the GraphQL Patient type. Resolvers of every patient query return
 // the row itself (`PatientRecordRow`); the fields below turn it into the contract's shape.
@@ -18,11 +18,7 @@ function parseJson<T>(text: string, fallback: T): T {
 }
 
 function staffMember(context: RequestContext, id: string | null) {
-  if (!id) return null;
-  const row = prepared(context.services.db, 'SELECT id, name FROM users WHERE id = ?').get(id) as
-    | { id: string; name: string }
-    | undefined;
-  return row ?? null;
+  return id ? patientStore(context.services.db).staffMember(id) : null;
 }
 
 /** Whole years from the birth date to today in the clinic's time zone. */
@@ -77,24 +73,13 @@ export const patientFieldResolvers = {
     practitioner: (row: PatientRecordRow, _: unknown, context: RequestContext) => staffMember(context, row.practitioner_id),
     referredByUser: (row: PatientRecordRow, _: unknown, context: RequestContext) => staffMember(context, row.referred_by_user_id),
     referralSource: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
-      row.referral_source_id
-        ? ((prepared(context.services.db, 'SELECT id, value FROM company_lists WHERE id = ?')
-            .get(row.referral_source_id) as { id: string; value: string } | undefined) ?? null)
-        : null,
+      row.referral_source_id ? patientStore(context.services.db).referralSource(row.referral_source_id) : null,
     referredByPatient: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
       row.referred_by_patient_id ? loadPatientRow(context.services.db, row.referred_by_patient_id) : null,
     priceListId: (row: PatientRecordRow) => row.price_list_id,
     priceList: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
-      row.price_list_id
-        ? ((prepared(context.services.db, 'SELECT id, name FROM price_lists WHERE id = ?').get(row.price_list_id) as
-            | { id: string; name: string }
-            | undefined) ?? null)
-        : null,
+      row.price_list_id ? patientStore(context.services.db).priceList(row.price_list_id) : null,
     tags: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
-      prepared(
-        context.services.db,
-        `SELECT t.id, t.name, t.color FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id
-         WHERE pt.patient_id = ? ORDER BY t.position, t.name`,
-      ).all(row.id),
+      patientStore(context.services.db).tags(row.id),
   },
 };

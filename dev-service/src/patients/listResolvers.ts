@@ -4,7 +4,7 @@ import { clinicToday } from '../clinic/calendar.js';
 import { patientQuery, type PatientFilterInput } from './filter.js';
 import { patientScope, visiblePatient } from './access.js';
 import type { PatientRecordRow } from './row.js';
-import { PatientStore, type PatientSortField, type SortDirection } from './store.js';
+import { patientStore, type PatientSortField, type SortDirection } from './store.js';
 
 interface PatientsArgs {
   filter?: PatientFilterInput | null;
@@ -18,7 +18,7 @@ function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page
   const page = pageRequest(args.page);
   const query = patientQuery(args.filter, clinicToday(db, clock, scope.companyId));
   const sort = args.sort ? { field: args.sort.field, direction: args.sort.direction ?? 'ASC' } : null;
-  const { rows, total } = new PatientStore(db).list(scope, query, sort, page);
+  const { rows, total } = patientStore(db).list(scope, query, sort, page);
   return { items: rows, total, page: page.page, pageSize: page.pageSize };
 }
 

@@ -5,21 +5,13 @@ import { assignPatientFileNumber, deletePatient, setPatientDisabled, setPatientP
 import { patientEventsSubscription } from './events.js';
 import { patientSummary } from './summary.js';
 import { patientTimeline } from './timeline.js';
-import { prepared } from '../db/statements.js';
-
-interface SelfRegistrationRow {
-  registered_at: string;
-  link_kind: string | null;
-  link_name: string | null;
-  appointment_id: string | null;
-}
+import { patientStore } from './store.js';
 
 // GraphQL resolvers of the patient record.
 export const patientRecordResolvers = {
   Patient: {
     selfRegistration: (row: PatientRecordRow, _: unknown, context: RequestContext) => {
-      const registration = prepared(context.services.db, 'SELECT * FROM patient_self_registrations WHERE patient_id = ?')
-        .get(row.id) as SelfRegistrationRow | undefined;
+      const registration = patientStore(context.services.db).selfRegistration(row.id);
       if (!registration) return null;
       return {
         registeredAt: registration.registered_at,
