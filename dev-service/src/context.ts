@@ -1,3 +1,4 @@
+import { loadCaller, type Caller } from './access/caller.js';
 import type { AuthService, Viewer } from './auth/authService.js';
 import type { Clock } from './clock.js';
 import type { Db } from './db/database.js';
@@ -24,6 +25,11 @@ export interface RequestContext {
   viewer(): Viewer;
   /** The caller when signed in, else null; never throws. */
   optionalViewer(): Viewer | null;
+  /**
+   * The signed-in caller's clinic, permissions and branches, read once for the request; throws as `viewer()` does.
+   * Every query, mutation and subscription that touches clinic data starts here.
+   */
+  caller(): Caller;
 }
 
 export function bearerToken(header: string | undefined | null): string | null {
@@ -35,9 +41,11 @@ export function requestContext(services: Services, authorization: string | undef
   const token = bearerToken(authorization);
   let cached: Viewer | undefined;
   const viewer = () => (cached ??= services.auth.viewerFromAccessToken(token));
+  let caller: Caller | undefined;
   return {
     services,
     viewer,
+    caller: () => (caller ??= loadCaller(services.db, viewer().userId)),
     optionalViewer: () => {
       try {
         return viewer();

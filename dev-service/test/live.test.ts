@@ -1,4 +1,5 @@
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { publishChartEvent } from '../src/chart/chartEvents.js';
 import { startHarness, type Harness } from './harness.js';
 import { LiveClient } from './liveClient.js';
 import { signedIn } from './signedIn.js';
@@ -10,6 +11,8 @@ const APPOINTMENT_EVENTS = `subscription AppointmentEvents($branchId: ID!) {
   appointmentEvents(branchId: $branchId) { kind appointmentId }
 }`;
 const PATIENT_BALANCE_EVENTS = `subscription PatientBalanceEvents($patientId: ID!) { patientBalanceEvents(patientId: $patientId) { patientId } }`;
+const PATIENT_CHART_EVENTS = `subscription PatientChartEvents($patientId: ID!) { patientChartEvents(patientId: $patientId) { kind entity id } }`;
+const PATIENT_EVENTS = `subscription PatientEvents($patientId: ID!) { patientEvents(patientId: $patientId) { kind patientId } }`;
 const NOTIFICATION_EVENTS = `subscription NotificationEvents {
   notificationEvents { unseenCount notification { id category titleKey params seenAt } }
 }`;
@@ -112,6 +115,10 @@ describe('live subscriptions', () => {
     ['a missing permission', 'assistant', INVOICE_EVENTS, { branchId: KARRADA }],
     ['a patient without patient access', 'trainee', PATIENT_BALANCE_EVENTS, { patientId: 'patient-001' }],
     ['a patient of no clinic', 'owner', PATIENT_BALANCE_EVENTS, { patientId: 'patient-none' }],
+    // The receptionist works only at Karrada; patient-003 is at Al-Mansour.
+    ['the chart of a patient of another branch', 'reception', PATIENT_CHART_EVENTS, { patientId: 'patient-003' }],
+    ['the balance of a patient of another branch', 'reception', PATIENT_BALANCE_EVENTS, { patientId: 'patient-003' }],
+    ['the chart of a patient someone else registered, seeing only their own', 'trainee', PATIENT_CHART_EVENTS, { patientId: 'patient-001' }],
   ])('answers %s with FORBIDDEN for that subscription only', async (_case, user, query, variables) => {
     const client = await connected(await signedIn(h, user));
     const refused = client.subscribe(query, variables);
@@ -122,6 +129,27 @@ describe('live subscriptions', () => {
     const allowed = client.subscribe(NOTIFICATION_EVENTS);
     await h.control('POST', 'live/notification', { userId: `user-${user}`, category: 'TASKS', titleKey: 'notifications.taskAssigned' });
     await client.next((m) => m.id === allowed && m.type === 'next');
+  });
+
+  it.each([PATIENT_CHART_EVENTS, PATIENT_BALANCE_EVENTS, PATIENT_EVENTS])(
+    'answers an unknown patient exactly as a patient out of reach: %s',
+    async (query) => {
+      const client = await connected(await signedIn(h, 'reception'));
+      const outOfReach = client.subscribe(query, { patientId: 'patient-003' });
+      const unknown = client.subscribe(query, { patientId: 'patient-999' });
+      const answers = await Promise.all([outOfReach, unknown].map((id) => client.next((m) => m.id === id)));
+      expect(answers[0].type).toBe('error');
+      expect(answers[1].payload).toEqual(answers[0].payload);
+    },
+  );
+
+  it('delivers a patient’s chart events to whom may open the patient', async () => {
+    const client = await connected(await signedIn(h, 'reception'));
+    const id = client.subscribe(PATIENT_CHART_EVENTS, { patientId: 'patient-001' });
+    await waitForSubscribers('patientChartEvents:patient-001', 1);
+    publishChartEvent(h.server.services.live, 'patient-001', 'UPDATED', 'NOTE', 'note-001');
+    await client.next((m) => m.id === id && m.type === 'next');
+    expect(client.events(id)).toEqual([{ patientChartEvents: { kind: 'UPDATED', entity: 'NOTE', id: 'note-001' } }]);
   });
 
   it('pushes a notification to its own user only, with the new unseen count, and pushes it again when seen', async () => {

@@ -2,7 +2,7 @@ import path from 'node:path';
 import Database from 'better-sqlite3';
 import { Temporal } from 'temporal-polyfill';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { ageOn } from '../src/patients/patientFields.js';
+import { ageOn } from '../src/patients/fields.js';
 import { codeOf, startHarness, type GqlError, type Harness } from './harness.js';
 import { signedIn } from './signedIn.js';
 

@@ -119,6 +119,11 @@ describe('header actions', () => {
     const highest = h.server.services.db.prepare("SELECT MAX(file_number) AS n FROM patients WHERE id <> 'patient-030'").get() as { n: number };
     expect(data!.assignPatientFileNumber.fileNumber).toBe(highest.n + 1);
     expect(codeOf(await ask('reception', FILE_NUMBER, { id: 'patient-038' }))).toBe('FORBIDDEN');
+
+    // The new number finds the patient in the directory's search.
+    const search = `query Patients($filter: PatientFilter) { patients(filter: $filter) { items { id } } }`;
+    const found = await ask<{ patients: { items: { id: string }[] } }>('owner', search, { filter: { search: String(highest.n + 1) } });
+    expect(found.data!.patients.items.map((patient) => patient.id)).toContain('patient-030');
   });
 
   it('refuses a file number for a pending registration', async () => {

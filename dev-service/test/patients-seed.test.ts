@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { patientSearchText } from '../src/patients/searchText.js';
-import type { PatientRecordRow } from '../src/patients/patientRow.js';
+import type { PatientRecordRow } from '../src/patients/row.js';
 import { startHarness, type Harness } from './harness.js';
 import { signedIn } from './signedIn.js';
 

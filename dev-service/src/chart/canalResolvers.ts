@@ -1,12 +1,15 @@
 import crypto from 'node:crypto';
+import type { Caller } from '../access/caller.js';
+import { visiblePatient } from '../patients/access.js';
+import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
-import { changedFields, logChange } from '../patients/changeLog.js';
+import { changedFields, logChange } from '../changeLog/changeLog.js';
 import {
   canalRecordFields, canalRecordView, deleteCanalRecordRow, insertCanalRecord, loadCanalRecord, patientCanalRecords,
   writeCanalRecordFields, type CanalRecordFields, type CanalRecordRow,
 } from './canals.js';
-import { chartCaller, chartPatient, recordDoctor, requireAny, requireDelete, staffLookup, type ChartCaller } from './chartAccess.js';
+import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
 import { checkCanals, checkTooth, invalid, LIMITS, optionalRef, optionalText, type CanalMeasurement } from './chartInput.js';
 
@@ -21,26 +24,28 @@ interface CanalRecordInput {
 
 type CanalRecordUpdateInput = Partial<Omit<CanalRecordInput, 'patientId' | 'tooth'>>;
 
-function visibleCanalRecord(caller: ChartCaller, id: string): CanalRecordRow {
-  const row = loadCanalRecord(caller.db, caller.companyId, id);
+function visibleCanalRecord(db: Db, caller: Caller, id: string): CanalRecordRow {
+  const row = loadCanalRecord(db, caller.companyId, id);
   if (!row) throw serviceError('NOT_FOUND');
-  chartPatient(caller, row.patient_id);
+  visiblePatient(db, caller, row.patient_id);
   return row;
 }
 
 function canalRecords(_: unknown, args: { patientId: string; tooth?: number | null }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'VIEW_CONDITIONS');
-  const patient = chartPatient(caller, args.patientId);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('VIEW_CONDITIONS');
+  const patient = visiblePatient(db, caller, args.patientId);
   const tooth = args.tooth == null ? null : checkTooth(args.tooth);
-  const staff = staffLookup(caller.db);
-  return patientCanalRecords(caller.db, patient.id, tooth).map((row) => canalRecordView(row, staff));
+  const staff = staffLookup(db);
+  return patientCanalRecords(db, patient.id, tooth).map((row) => canalRecordView(row, staff));
 }
 
 function createCanalRecord(_: unknown, { input }: { input: CanalRecordInput }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'CREATE_NEW_CANAL');
-  const patient = chartPatient(caller, input.patientId);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('CREATE_NEW_CANAL');
+  const patient = visiblePatient(db, caller, input.patientId);
   const tooth = checkTooth(input.tooth);
   const row: CanalRecordRow = {
     id: `canal-${crypto.randomUUID()}`,
@@ -49,12 +54,11 @@ function createCanalRecord(_: unknown, { input }: { input: CanalRecordInput }, c
     tooth,
     canals: JSON.stringify(checkCanals(tooth, input.canals)),
     reference_points: optionalText(input.referencePoints, 'referencePoints', LIMITS.referencePoints),
-    doctor_id: recordDoctor(caller, input.doctorId),
+    doctor_id: recordDoctor(db, caller, input.doctorId),
     appointment_id: optionalRef(input.appointmentId, 'appointmentId'),
     recorded_at: context.services.clock.nowIso(),
     created_by: caller.userId,
   };
-  const { db } = caller;
   db.transaction(() => {
     insertCanalRecord(db, row);
     logChange(db, {
@@ -66,26 +70,26 @@ function createCanalRecord(_: unknown, { input }: { input: CanalRecordInput }, c
   return canalRecordView(row, staffLookup(db));
 }
 
-function nextFields(caller: ChartCaller, row: CanalRecordRow, input: CanalRecordUpdateInput): CanalRecordFields {
+function nextFields(db: Db, caller: Caller, row: CanalRecordRow, input: CanalRecordUpdateInput): CanalRecordFields {
   const next = canalRecordFields(row);
   if ('canals' in input) {
     if (input.canals == null) throw invalid('canals');
     next.canals = checkCanals(row.tooth, input.canals);
   }
   if ('referencePoints' in input) next.referencePoints = optionalText(input.referencePoints, 'referencePoints', LIMITS.referencePoints);
-  if ('doctorId' in input) next.doctorId = recordDoctor(caller, input.doctorId);
+  if ('doctorId' in input) next.doctorId = recordDoctor(db, caller, input.doctorId);
   if ('appointmentId' in input) next.appointmentId = optionalRef(input.appointmentId, 'appointmentId');
   return next;
 }
 
 /** Writes the changed fields with their log entry and event; answers whether anything changed. */
-function writeChanges(caller: ChartCaller, context: RequestContext, row: CanalRecordRow, next: CanalRecordFields): boolean {
+function writeChanges(db: Db, caller: Caller, context: RequestContext, row: CanalRecordRow, next: CanalRecordFields): boolean {
   const changes = changedFields({ ...canalRecordFields(row) }, { ...next });
   if (Object.keys(changes).length === 0) return false;
   const at = context.services.clock.nowIso();
-  caller.db.transaction(() => {
-    writeCanalRecordFields(caller.db, row.id, next);
-    logChange(caller.db, {
+  db.transaction(() => {
+    writeCanalRecordFields(db, row.id, next);
+    logChange(db, {
       companyId: caller.companyId, entityType: 'CanalRecord', entityId: row.id, action: 'UPDATE', changes, userId: caller.userId, at,
     });
   })();
@@ -93,33 +97,35 @@ function writeChanges(caller: ChartCaller, context: RequestContext, row: CanalRe
 }
 
 function updateCanalRecord(_: unknown, { id, input }: { id: string; input: CanalRecordUpdateInput }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_CANAL');
-  const row = visibleCanalRecord(caller, id);
-  if (writeChanges(caller, context, row, nextFields(caller, row, input))) {
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('EDIT_CANAL');
+  const row = visibleCanalRecord(db, caller, id);
+  if (writeChanges(db, caller, context, row, nextFields(db, caller, row, input))) {
     publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'CANAL', id);
   }
-  return canalRecordView(loadCanalRecord(caller.db, caller.companyId, id)!, staffLookup(caller.db));
+  return canalRecordView(loadCanalRecord(db, caller.companyId, id)!, staffLookup(db));
 }
 
 function updateCanalsAppointment(_: unknown, args: { ids: string[]; appointmentId?: string | null }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_CANAL');
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('EDIT_CANAL');
   const appointmentId = optionalRef(args.appointmentId, 'appointmentId');
-  const rows = [...new Set(args.ids)].map((id) => visibleCanalRecord(caller, id));
-  const changed = caller.db.transaction(() =>
-    rows.filter((row) => writeChanges(caller, context, row, { ...canalRecordFields(row), appointmentId })),
+  const rows = [...new Set(args.ids)].map((id) => visibleCanalRecord(db, caller, id));
+  const changed = db.transaction(() =>
+    rows.filter((row) => writeChanges(db, caller, context, row, { ...canalRecordFields(row), appointmentId })),
   )();
   for (const row of changed) publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'CANAL', row.id);
-  const staff = staffLookup(caller.db);
-  return rows.map((row) => canalRecordView(loadCanalRecord(caller.db, caller.companyId, row.id)!, staff));
+  const staff = staffLookup(db);
+  return rows.map((row) => canalRecordView(loadCanalRecord(db, caller.companyId, row.id)!, staff));
 }
 
 function deleteCanalRecord(_: unknown, { id }: { id: string }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireDelete(caller, 'DELETE_CANALS');
-  const row = visibleCanalRecord(caller, id);
-  const { db } = caller;
+  const caller = context.caller();
+  const { db } = context.services;
+  requireDelete(db, caller, 'DELETE_CANALS');
+  const row = visibleCanalRecord(db, caller, id);
   const at = context.services.clock.nowIso();
   db.transaction(() => {
     deleteCanalRecordRow(db, id);

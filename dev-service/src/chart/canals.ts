@@ -1,6 +1,7 @@
 import type { Db } from '../db/database.js';
 import type { StaffMember } from './chartAccess.js';
 import type { CanalMeasurement } from './chartInput.js';
+import { prepared } from '../db/statements.js';
 
 // Canal records: the working lengths measured on a tooth's canals at one visit.
 
@@ -18,26 +19,21 @@ export interface CanalRecordRow {
 }
 
 export function loadCanalRecord(db: Db, companyId: string, id: string): CanalRecordRow | undefined {
-  return db.prepare('SELECT * FROM canal_records WHERE id = ? AND company_id = ?').get(id, companyId) as CanalRecordRow | undefined;
+  return prepared(db, 'SELECT * FROM canal_records WHERE id = ? AND company_id = ?').get(id, companyId) as CanalRecordRow | undefined;
 }
 
 /** A patient's canal records, of one tooth or all, newest first. */
 export function patientCanalRecords(db: Db, patientId: string, tooth: number | null): CanalRecordRow[] {
-  return db
-    .prepare(
-      `SELECT * FROM canal_records WHERE patient_id = @patientId AND (@tooth IS NULL OR tooth = @tooth)
-       ORDER BY recorded_at DESC, rowid DESC`,
-    )
+  return prepared(db, `SELECT * FROM canal_records WHERE patient_id = @patientId AND (@tooth IS NULL OR tooth = @tooth)
+       ORDER BY recorded_at DESC, rowid DESC`)
     .all({ patientId, tooth }) as CanalRecordRow[];
 }
 
 export function insertCanalRecord(db: Db, row: CanalRecordRow): void {
-  db.prepare(
-    `INSERT INTO canal_records (id, company_id, patient_id, tooth, canals, reference_points, doctor_id, appointment_id,
+  prepared(db, `INSERT INTO canal_records (id, company_id, patient_id, tooth, canals, reference_points, doctor_id, appointment_id,
        recorded_at, created_by)
      VALUES (@id, @company_id, @patient_id, @tooth, @canals, @reference_points, @doctor_id, @appointment_id, @recorded_at,
-       @created_by)`,
-  ).run(row);
+       @created_by)`).run(row);
 }
 
 /** The fields a canal record's edit may change, as stored. */
@@ -58,13 +54,13 @@ export function canalRecordFields(row: CanalRecordRow): CanalRecordFields {
 }
 
 export function writeCanalRecordFields(db: Db, id: string, fields: CanalRecordFields): void {
-  db.prepare('UPDATE canal_records SET canals = ?, reference_points = ?, doctor_id = ?, appointment_id = ? WHERE id = ?').run(
+  prepared(db, 'UPDATE canal_records SET canals = ?, reference_points = ?, doctor_id = ?, appointment_id = ? WHERE id = ?').run(
     JSON.stringify(fields.canals), fields.referencePoints, fields.doctorId, fields.appointmentId, id,
   );
 }
 
 export function deleteCanalRecordRow(db: Db, id: string): void {
-  db.prepare('DELETE FROM canal_records WHERE id = ?').run(id);
+  prepared(db, 'DELETE FROM canal_records WHERE id = ?').run(id);
 }
 
 export function canalRecordView(row: CanalRecordRow, staff: (id: string | null) => StaffMember | null) {

@@ -1,7 +1,9 @@
-import { Temporal } from 'temporal-polyfill';
+import { clinicDay } from '../clinic/calendar.js';
+import { clinicSettings } from '../clinic/settings.js';
 import type { Db } from '../db/database.js';
-import { ageOn } from '../patients/patientFields.js';
-import type { PatientRecordRow } from '../patients/patientRow.js';
+import { ageOn } from '../patients/fields.js';
+import type { PatientRecordRow } from '../patients/row.js';
+import { prepared } from '../db/statements.js';
 
 export type Dentition = 'ADULT' | 'CHILD' | 'MIXED';
 
@@ -23,15 +25,12 @@ export interface DentitionView {
 }
 
 export function patientDentition(db: Db, patient: PatientRecordRow, nowMs: number): DentitionView {
-  const company = db.prepare('SELECT time_zone AS zone, chart_child_teeth AS childTeeth FROM companies WHERE id = ?').get(patient.company_id) as {
-    zone: string;
-    childTeeth: number;
-  };
-  const stored = db.prepare('SELECT dentition, primary_teeth AS primaryTeeth FROM patient_dentitions WHERE patient_id = ?').get(patient.id) as
+  const clinic = clinicSettings(db, patient.company_id);
+  const stored = prepared(db, 'SELECT dentition, primary_teeth AS primaryTeeth FROM patient_dentitions WHERE patient_id = ?').get(patient.id) as
     | { dentition: Dentition | null; primaryTeeth: string }
     | undefined;
-  const today = Temporal.Instant.fromEpochMilliseconds(nowMs).toZonedDateTimeISO(company.zone).toPlainDate();
-  const childTeethEnabled = company.childTeeth === 1;
+  const today = clinicDay(clinic.timeZone, nowMs);
+  const childTeethEnabled = clinic.chartChildTeeth;
   const dentition = stored?.dentition ?? null;
   return {
     patientId: patient.id,
@@ -43,8 +42,6 @@ export function patientDentition(db: Db, patient: PatientRecordRow, nowMs: numbe
 }
 
 export function storeDentition(db: Db, patientId: string, dentition: Dentition | null, primaryTeeth: number[]): void {
-  db.prepare(
-    `INSERT INTO patient_dentitions (patient_id, dentition, primary_teeth) VALUES (?, ?, ?)
-     ON CONFLICT (patient_id) DO UPDATE SET dentition = excluded.dentition, primary_teeth = excluded.primary_teeth`,
-  ).run(patientId, dentition, JSON.stringify(primaryTeeth));
+  prepared(db, `INSERT INTO patient_dentitions (patient_id, dentition, primary_teeth) VALUES (?, ?, ?)
+     ON CONFLICT (patient_id) DO UPDATE SET dentition = excluded.dentition, primary_teeth = excluded.primary_teeth`).run(patientId, dentition, JSON.stringify(primaryTeeth));
 }

@@ -1,9 +1,12 @@
 import crypto from 'node:crypto';
+import type { Caller } from '../access/caller.js';
+import { visiblePatient } from '../patients/access.js';
+import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
-import { changedFields, logChange } from '../patients/changeLog.js';
+import { changedFields, logChange } from '../changeLog/changeLog.js';
 import { catalogueCondition } from './catalogue.js';
-import { chartCaller, chartPatient, recordDoctor, requireAny, requireDelete, staffLookup, type ChartCaller } from './chartAccess.js';
+import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
 import { checkTeeth, checkToothParts, invalid, LIMITS, optionalRef, optionalText, type ToothParts } from './chartInput.js';
 import {
@@ -28,30 +31,30 @@ interface FindingUpdateInput {
   appointmentId?: string | null;
 }
 
-function requireCondition(caller: ChartCaller, conditionId: string) {
-  const condition = catalogueCondition(caller.db, caller.companyId, conditionId);
+function requireCondition(db: Db, caller: Caller, conditionId: string) {
+  const condition = catalogueCondition(db, caller.companyId, conditionId);
   if (!condition) throw invalid('conditionId');
   return condition;
 }
 
 /** A finding of the caller's clinic on a patient the caller may see, else NOT_FOUND. */
-function visibleFinding(caller: ChartCaller, id: string): FindingRow {
-  const row = loadFinding(caller.db, caller.companyId, id);
+function visibleFinding(db: Db, caller: Caller, id: string): FindingRow {
+  const row = loadFinding(db, caller.companyId, id);
   if (!row) throw serviceError('NOT_FOUND');
-  chartPatient(caller, row.patient_id);
+  visiblePatient(db, caller, row.patient_id);
   return row;
 }
 
 function recordFindings(_: unknown, { input }: { input: RecordFindingsInput }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'ADD_CONDITIONS');
-  const patient = chartPatient(caller, input.patientId);
-  requireCondition(caller, input.conditionId);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('ADD_CONDITIONS');
+  const patient = visiblePatient(db, caller, input.patientId);
+  requireCondition(db, caller, input.conditionId);
   const teeth = checkTeeth(input.teeth);
   const notes = optionalText(input.notes, 'notes', LIMITS.findingNotes);
-  const doctorId = recordDoctor(caller, input.doctorId);
+  const doctorId = recordDoctor(db, caller, input.doctorId);
   const appointmentId = optionalRef(input.appointmentId, 'appointmentId');
-  const { db } = caller;
   const at = context.services.clock.nowIso();
   const batchId = `batch-${crypto.randomUUID()}`;
   const ids = teeth.map(() => `finding-${crypto.randomUUID()}`);
@@ -73,28 +76,28 @@ function recordFindings(_: unknown, { input }: { input: RecordFindingsInput }, c
   return ids.map((id) => findingView(loadFinding(db, caller.companyId, id)!, staff));
 }
 
-function nextFields(caller: ChartCaller, row: FindingRow, input: FindingUpdateInput): FindingFields {
+function nextFields(db: Db, caller: Caller, row: FindingRow, input: FindingUpdateInput): FindingFields {
   const before = findingFields(row);
   const next = { ...before };
-  if (input.conditionId != null) next.conditionId = requireCondition(caller, input.conditionId).id;
+  if (input.conditionId != null) next.conditionId = requireCondition(db, caller, input.conditionId).id;
   if (input.parts != null) {
     if (row.tooth === null) {
       if (input.parts.length > 0) throw invalid('parts', { reason: 'INVALID_PART' });
     } else next.parts = checkToothParts(row.tooth, input.parts, 'parts');
   }
   if ('notes' in input) next.notes = optionalText(input.notes, 'notes', LIMITS.findingNotes);
-  if ('doctorId' in input) next.doctorId = recordDoctor(caller, input.doctorId);
+  if ('doctorId' in input) next.doctorId = recordDoctor(db, caller, input.doctorId);
   if ('appointmentId' in input) next.appointmentId = optionalRef(input.appointmentId, 'appointmentId');
   return next;
 }
 
 function updateFinding(_: unknown, { id, input }: { id: string; input: FindingUpdateInput }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_CONDITIONS');
-  const row = visibleFinding(caller, id);
-  const next = nextFields(caller, row, input);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('EDIT_CONDITIONS');
+  const row = visibleFinding(db, caller, id);
+  const next = nextFields(db, caller, row, input);
   const changes = changedFields({ ...findingFields(row) }, { ...next });
-  const { db } = caller;
   if (Object.keys(changes).length > 0) {
     const at = context.services.clock.nowIso();
     db.transaction(() => {
@@ -107,10 +110,10 @@ function updateFinding(_: unknown, { id, input }: { id: string; input: FindingUp
 }
 
 function resolveFinding(_: unknown, { id, resolved }: { id: string; resolved: boolean }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_CONDITIONS');
-  const row = visibleFinding(caller, id);
-  const { db } = caller;
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('EDIT_CONDITIONS');
+  const row = visibleFinding(db, caller, id);
   if ((row.resolved_at !== null) !== resolved) {
     const at = context.services.clock.nowIso();
     const resolvedAt = resolved ? at : null;
@@ -127,10 +130,10 @@ function resolveFinding(_: unknown, { id, resolved }: { id: string; resolved: bo
 }
 
 function deleteFinding(_: unknown, { id }: { id: string }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireDelete(caller, 'DELETE_CONDITIONS');
-  const row = visibleFinding(caller, id);
-  const { db } = caller;
+  const caller = context.caller();
+  const { db } = context.services;
+  requireDelete(db, caller, 'DELETE_CONDITIONS');
+  const row = visibleFinding(db, caller, id);
   const at = context.services.clock.nowIso();
   db.transaction(() => {
     deleteFindingRow(db, id);

@@ -1,5 +1,6 @@
 import type { Db } from '../db/database.js';
 import type { StaffMember } from './chartAccess.js';
+import { prepared } from '../db/statements.js';
 
 // Findings: conditions seen on a patient's teeth, stored one per tooth, read with their catalogue condition.
 
@@ -32,20 +33,18 @@ const FINDING_SELECT = `SELECT f.*, c.group_id AS condition_group_id, c.name AS 
   FROM findings f JOIN conditions c ON c.id = f.condition_id`;
 
 export function loadFinding(db: Db, companyId: string, id: string): FindingRow | undefined {
-  return db.prepare(`${FINDING_SELECT} WHERE f.id = ? AND f.company_id = ?`).get(id, companyId) as FindingRow | undefined;
+  return prepared(db, `${FINDING_SELECT} WHERE f.id = ? AND f.company_id = ?`).get(id, companyId) as FindingRow | undefined;
 }
 
 /** The findings on the chart: unresolved ones, in recording order. */
 export function unresolvedFindings(db: Db, patientId: string): FindingRow[] {
-  return db
-    .prepare(`${FINDING_SELECT} WHERE f.patient_id = ? AND f.resolved_at IS NULL ORDER BY f.recorded_at, f.rowid`)
+  return prepared(db, `${FINDING_SELECT} WHERE f.patient_id = ? AND f.resolved_at IS NULL ORDER BY f.recorded_at, f.rowid`)
     .all(patientId) as FindingRow[];
 }
 
 /** Every finding on one tooth, resolved ones too, newest first. */
 export function toothFindings(db: Db, patientId: string, tooth: number): FindingRow[] {
-  return db
-    .prepare(`${FINDING_SELECT} WHERE f.patient_id = ? AND f.tooth = ? ORDER BY f.recorded_at DESC, f.rowid DESC`)
+  return prepared(db, `${FINDING_SELECT} WHERE f.patient_id = ? AND f.tooth = ? ORDER BY f.recorded_at DESC, f.rowid DESC`)
     .all(patientId, tooth) as FindingRow[];
 }
 
@@ -65,11 +64,9 @@ export interface NewFinding {
 }
 
 export function insertFinding(db: Db, finding: NewFinding): void {
-  db.prepare(
-    `INSERT INTO findings (id, company_id, patient_id, tooth, parts, condition_id, batch_id, notes, doctor_id, appointment_id,
+  prepared(db, `INSERT INTO findings (id, company_id, patient_id, tooth, parts, condition_id, batch_id, notes, doctor_id, appointment_id,
        recorded_at, created_by)
-     VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`,
-  ).run(
+     VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)`).run(
     finding.id, finding.companyId, finding.patientId, finding.tooth, JSON.stringify(finding.parts), finding.conditionId,
     finding.batchId, finding.notes, finding.doctorId, finding.appointmentId, finding.recordedAt, finding.createdBy,
   );
@@ -95,17 +92,17 @@ export function findingFields(row: FindingRow): FindingFields {
 }
 
 export function writeFindingFields(db: Db, id: string, fields: FindingFields): void {
-  db.prepare('UPDATE findings SET condition_id = ?, parts = ?, notes = ?, doctor_id = ?, appointment_id = ? WHERE id = ?').run(
+  prepared(db, 'UPDATE findings SET condition_id = ?, parts = ?, notes = ?, doctor_id = ?, appointment_id = ? WHERE id = ?').run(
     fields.conditionId, JSON.stringify(fields.parts), fields.notes, fields.doctorId, fields.appointmentId, id,
   );
 }
 
 export function setFindingResolved(db: Db, id: string, resolvedAt: string | null): void {
-  db.prepare('UPDATE findings SET resolved_at = ?, resolved_by_operation_id = NULL WHERE id = ?').run(resolvedAt, id);
+  prepared(db, 'UPDATE findings SET resolved_at = ?, resolved_by_operation_id = NULL WHERE id = ?').run(resolvedAt, id);
 }
 
 export function deleteFindingRow(db: Db, id: string): void {
-  db.prepare('DELETE FROM findings WHERE id = ?').run(id);
+  prepared(db, 'DELETE FROM findings WHERE id = ?').run(id);
 }
 
 type Staff = (id: string | null) => StaffMember | null;

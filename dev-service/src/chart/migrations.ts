@@ -1,4 +1,4 @@
-import type { Migration } from '../db/migrations.js';
+import type { Migration } from '../db/migration.js';
 
 // Tables of the dental chart. Versions 40 to 49 belong here.
 export const CHART_MIGRATIONS: readonly Migration[] = [

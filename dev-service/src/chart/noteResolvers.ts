@@ -1,8 +1,11 @@
 import crypto from 'node:crypto';
+import type { Caller } from '../access/caller.js';
+import { visiblePatient } from '../patients/access.js';
+import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
-import { changedFields, logChange } from '../patients/changeLog.js';
-import { chartCaller, chartPatient, recordDoctor, requireAny, requireDelete, staffLookup, type ChartCaller } from './chartAccess.js';
+import { changedFields, logChange } from '../changeLog/changeLog.js';
+import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
 import { checkTooth, invalid, LIMITS, optionalLink, optionalRef, requiredText } from './chartInput.js';
 import { deleteNoteRow, insertNote, loadNote, noteFields, noteTemplateGroups, noteView, writeNoteFields, type NoteFields, type NoteRow } from './notes.js';
@@ -20,17 +23,18 @@ interface NoteInput {
 
 type NoteUpdateInput = Partial<Omit<NoteInput, 'patientId' | 'tooth' | 'operationId'>>;
 
-function visibleNote(caller: ChartCaller, id: string): NoteRow {
-  const row = loadNote(caller.db, caller.companyId, id);
+function visibleNote(db: Db, caller: Caller, id: string): NoteRow {
+  const row = loadNote(db, caller.companyId, id);
   if (!row) throw serviceError('NOT_FOUND');
-  chartPatient(caller, row.patient_id);
+  visiblePatient(db, caller, row.patient_id);
   return row;
 }
 
 function createNote(_: unknown, { input }: { input: NoteInput }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'CREATE_NEW_NOTE');
-  const patient = chartPatient(caller, input.patientId);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('CREATE_NEW_NOTE');
+  const patient = visiblePatient(db, caller, input.patientId);
   const row: NoteRow = {
     id: `note-${crypto.randomUUID()}`,
     company_id: caller.companyId,
@@ -39,13 +43,12 @@ function createNote(_: unknown, { input }: { input: NoteInput }, context: Reques
     body: requiredText(input.body, 'body', LIMITS.noteBody),
     url: optionalLink(input.url),
     starred: input.starred ? 1 : 0,
-    doctor_id: recordDoctor(caller, input.doctorId),
+    doctor_id: recordDoctor(db, caller, input.doctorId),
     appointment_id: optionalRef(input.appointmentId, 'appointmentId'),
     operation_id: optionalRef(input.operationId, 'operationId'),
     created_by: caller.userId,
     created_at: context.services.clock.nowIso(),
   };
-  const { db } = caller;
   db.transaction(() => {
     insertNote(db, row);
     logChange(db, {
@@ -57,7 +60,7 @@ function createNote(_: unknown, { input }: { input: NoteInput }, context: Reques
   return noteView(row, staffLookup(db));
 }
 
-function nextFields(caller: ChartCaller, before: NoteFields, input: NoteUpdateInput): NoteFields {
+function nextFields(db: Db, caller: Caller, before: NoteFields, input: NoteUpdateInput): NoteFields {
   const next = { ...before };
   if ('body' in input) {
     if (input.body == null) throw invalid('body');
@@ -65,18 +68,17 @@ function nextFields(caller: ChartCaller, before: NoteFields, input: NoteUpdateIn
   }
   if (input.starred != null) next.starred = input.starred;
   if ('url' in input) next.url = optionalLink(input.url);
-  if ('doctorId' in input) next.doctorId = recordDoctor(caller, input.doctorId);
+  if ('doctorId' in input) next.doctorId = recordDoctor(db, caller, input.doctorId);
   if ('appointmentId' in input) next.appointmentId = optionalRef(input.appointmentId, 'appointmentId');
   return next;
 }
 
 /** Writes a note's changed fields with their log entry and event; an edit that changes nothing writes nothing. */
-function changeNote(caller: ChartCaller, context: RequestContext, id: string, input: NoteUpdateInput) {
-  const row = visibleNote(caller, id);
+function changeNote(db: Db, caller: Caller, context: RequestContext, id: string, input: NoteUpdateInput) {
+  const row = visibleNote(db, caller, id);
   const before = noteFields(row);
-  const next = nextFields(caller, before, input);
+  const next = nextFields(db, caller, before, input);
   const changes = changedFields({ ...before }, { ...next });
-  const { db } = caller;
   if (Object.keys(changes).length > 0) {
     const at = context.services.clock.nowIso();
     db.transaction(() => {
@@ -89,22 +91,24 @@ function changeNote(caller: ChartCaller, context: RequestContext, id: string, in
 }
 
 function updateNote(_: unknown, { id, input }: { id: string; input: NoteUpdateInput }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_NOTE');
-  return changeNote(caller, context, id, input);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('EDIT_NOTE');
+  return changeNote(db, caller, context, id, input);
 }
 
 function setNoteStarred(_: unknown, { id, starred }: { id: string; starred: boolean }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_NOTE');
-  return changeNote(caller, context, id, { starred });
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('EDIT_NOTE');
+  return changeNote(db, caller, context, id, { starred });
 }
 
 function deleteNote(_: unknown, { id }: { id: string }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireDelete(caller, 'DELETE_NOTES');
-  const row = visibleNote(caller, id);
-  const { db } = caller;
+  const caller = context.caller();
+  const { db } = context.services;
+  requireDelete(db, caller, 'DELETE_NOTES');
+  const row = visibleNote(db, caller, id);
   const at = context.services.clock.nowIso();
   db.transaction(() => {
     deleteNoteRow(db, id);
@@ -120,8 +124,9 @@ function deleteNote(_: unknown, { id }: { id: string }, context: RequestContext)
 export const noteResolvers = {
   Query: {
     noteTemplateGroups: (_: unknown, __: unknown, context: RequestContext) => {
-      const caller = chartCaller(context);
-      return noteTemplateGroups(caller.db, caller.companyId);
+      const caller = context.caller();
+      const { db } = context.services;
+      return noteTemplateGroups(db, caller.companyId);
     },
   },
   Mutation: { createNote, updateNote, setNoteStarred, deleteNote },

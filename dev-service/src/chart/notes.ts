@@ -1,5 +1,6 @@
 import type { Db } from '../db/database.js';
 import type { StaffMember } from './chartAccess.js';
+import { prepared } from '../db/statements.js';
 
 // Notes on a patient's tooth (or the whole patient) and the clinic's note templates.
 
@@ -19,23 +20,20 @@ export interface NoteRow {
 }
 
 export function loadNote(db: Db, companyId: string, id: string): NoteRow | undefined {
-  return db.prepare('SELECT * FROM tooth_notes WHERE id = ? AND company_id = ?').get(id, companyId) as NoteRow | undefined;
+  return prepared(db, 'SELECT * FROM tooth_notes WHERE id = ? AND company_id = ?').get(id, companyId) as NoteRow | undefined;
 }
 
 /** The notes on one tooth, newest first. */
 export function toothNotes(db: Db, patientId: string, tooth: number): NoteRow[] {
-  return db
-    .prepare('SELECT * FROM tooth_notes WHERE patient_id = ? AND tooth = ? ORDER BY created_at DESC, rowid DESC')
+  return prepared(db, 'SELECT * FROM tooth_notes WHERE patient_id = ? AND tooth = ? ORDER BY created_at DESC, rowid DESC')
     .all(patientId, tooth) as NoteRow[];
 }
 
 export function insertNote(db: Db, row: NoteRow): void {
-  db.prepare(
-    `INSERT INTO tooth_notes (id, company_id, patient_id, tooth, body, url, starred, doctor_id, appointment_id, operation_id,
+  prepared(db, `INSERT INTO tooth_notes (id, company_id, patient_id, tooth, body, url, starred, doctor_id, appointment_id, operation_id,
        created_by, created_at)
      VALUES (@id, @company_id, @patient_id, @tooth, @body, @url, @starred, @doctor_id, @appointment_id, @operation_id,
-       @created_by, @created_at)`,
-  ).run(row);
+       @created_by, @created_at)`).run(row);
 }
 
 /** The fields a note's edit may change, as stored. */
@@ -52,13 +50,13 @@ export function noteFields(row: NoteRow): NoteFields {
 }
 
 export function writeNoteFields(db: Db, id: string, fields: NoteFields): void {
-  db.prepare('UPDATE tooth_notes SET body = ?, url = ?, starred = ?, doctor_id = ?, appointment_id = ? WHERE id = ?').run(
+  prepared(db, 'UPDATE tooth_notes SET body = ?, url = ?, starred = ?, doctor_id = ?, appointment_id = ? WHERE id = ?').run(
     fields.body, fields.url, fields.starred ? 1 : 0, fields.doctorId, fields.appointmentId, id,
   );
 }
 
 export function deleteNoteRow(db: Db, id: string): void {
-  db.prepare('DELETE FROM tooth_notes WHERE id = ?').run(id);
+  prepared(db, 'DELETE FROM tooth_notes WHERE id = ?').run(id);
 }
 
 export function noteView(row: NoteRow, staff: (id: string | null) => StaffMember | null) {
@@ -79,14 +77,10 @@ export function noteView(row: NoteRow, staff: (id: string | null) => StaffMember
 }
 
 export function noteTemplateGroups(db: Db, companyId: string) {
-  const groups = db
-    .prepare('SELECT id, name FROM note_template_groups WHERE company_id = ? ORDER BY position, id')
+  const groups = prepared(db, 'SELECT id, name FROM note_template_groups WHERE company_id = ? ORDER BY position, id')
     .all(companyId) as { id: string; name: string }[];
-  const templates = db
-    .prepare(
-      `SELECT t.id, t.group_id AS groupId, t.name, t.body FROM note_templates t
-       JOIN note_template_groups g ON g.id = t.group_id WHERE g.company_id = ? ORDER BY t.position, t.id`,
-    )
+  const templates = prepared(db, `SELECT t.id, t.group_id AS groupId, t.name, t.body FROM note_templates t
+       JOIN note_template_groups g ON g.id = t.group_id WHERE g.company_id = ? ORDER BY t.position, t.id`)
     .all(companyId) as { id: string; groupId: string; name: string; body: string }[];
   return groups.map((group) => ({
     ...group,

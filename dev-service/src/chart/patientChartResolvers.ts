@@ -1,9 +1,10 @@
+import { visiblePatient } from '../patients/access.js';
 import type { RequestContext } from '../context.js';
 import type { Db } from '../db/database.js';
-import type { PatientRecordRow } from '../patients/patientRow.js';
-import { logChange } from '../patients/changeLog.js';
+import type { PatientRecordRow } from '../patients/row.js';
+import { logChange } from '../changeLog/changeLog.js';
 import { canalRecordView, patientCanalRecords } from './canals.js';
-import { chartCaller, chartPatient, requireAny, staffLookup } from './chartAccess.js';
+import { staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
 import { checkTooth, invalid } from './chartInput.js';
 import { patientDentition, storeDentition, type Dentition } from './dentition.js';
@@ -22,17 +23,18 @@ function chartOf(db: Db, patient: PatientRecordRow, nowMs: number) {
 }
 
 function patientChart(_: unknown, args: { patientId: string; includeRejected?: boolean | null }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'VIEW_CONDITIONS');
-  return chartOf(caller.db, chartPatient(caller, args.patientId), context.services.clock.now());
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('VIEW_CONDITIONS');
+  return chartOf(db, visiblePatient(db, caller, args.patientId), context.services.clock.now());
 }
 
 function toothHistory(_: unknown, args: { patientId: string; tooth: number }, context: RequestContext) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'VIEW_CONDITIONS');
-  const patient = chartPatient(caller, args.patientId);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require('VIEW_CONDITIONS');
+  const patient = visiblePatient(db, caller, args.patientId);
   const tooth = checkTooth(args.tooth);
-  const { db } = caller;
   const staff = staffLookup(db);
   return {
     patientId: patient.id,
@@ -58,12 +60,12 @@ function setPatientDentition(
   args: { patientId: string; dentition?: Dentition | null; primaryTeeth: number[] },
   context: RequestContext,
 ) {
-  const caller = chartCaller(context);
-  requireAny(caller, 'EDIT_CONDITIONS', 'EDIT_PATIENTS_DETAILS', 'EDIT_PATIENT');
-  const patient = chartPatient(caller, args.patientId);
+  const caller = context.caller();
+  const { db } = context.services;
+  caller.require(['EDIT_CONDITIONS', 'EDIT_PATIENTS_DETAILS', 'EDIT_PATIENT']);
+  const patient = visiblePatient(db, caller, args.patientId);
   const dentition = args.dentition ?? null;
   const primaryTeeth = primaryTeethFor(dentition, args.primaryTeeth);
-  const { db } = caller;
   const { clock } = context.services;
   const before = patientDentition(db, patient, clock.now());
   const changed = before.dentition !== dentition || JSON.stringify(before.primaryTeeth) !== JSON.stringify(primaryTeeth);

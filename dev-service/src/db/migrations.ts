@@ -1,16 +1,8 @@
-// Numbered schema migrations. Append new ones; never edit one that has shipped. Each module keeps its own list in
-// its folder, within the version range its file names.
+// Every migration, the core tables (clinics, users and sessions, and the first patients, invoices and
+// notifications) here, each domain's from its folder. Versions 1 to 9 are the core's.
 import { CHART_MIGRATIONS } from '../chart/migrations.js';
-import { PATIENT_DIRECTORY_MIGRATIONS } from '../patients/directory/migrations.js';
-import { PATIENT_FORM_MIGRATIONS } from '../patients/form/migrations.js';
 import { PATIENT_MIGRATIONS } from '../patients/migrations.js';
-import { PATIENT_RECORD_MIGRATIONS } from '../patients/record/migrations.js';
-
-export interface Migration {
-  version: number;
-  name: string;
-  sql: string;
-}
+import type { Migration } from './migration.js';
 
 const CORE_MIGRATIONS: readonly Migration[] = [
   {
@@ -223,8 +215,5 @@ const CORE_MIGRATIONS: readonly Migration[] = [
 export const MIGRATIONS: readonly Migration[] = [
   ...CORE_MIGRATIONS,
   ...PATIENT_MIGRATIONS,
-  ...PATIENT_DIRECTORY_MIGRATIONS,
-  ...PATIENT_FORM_MIGRATIONS,
-  ...PATIENT_RECORD_MIGRATIONS,
   ...CHART_MIGRATIONS,
 ];

@@ -11,11 +11,13 @@ import {
   type GraphQLSchema,
 } from 'graphql';
 import { requestContext, type Services } from '../context.js';
+import { requestCostProblem } from '../schema/requestCost.js';
 import type { FailureQueue, PlannedFailure } from '../testControls/failNext.js';
 import { BodyTooLarge, readBody } from './body.js';
 import { sendJson, sendText } from './send.js';
 
-const BODY_LIMIT = 1024 * 1024;
+/** The largest GraphQL request read, over HTTP or as one WebSocket message. */
+export const GRAPHQL_BODY_LIMIT = 1024 * 1024;
 const GRAPHQL_RESPONSE = 'application/graphql-response+json';
 
 export interface GraphqlDeps {
@@ -110,7 +112,7 @@ export async function handleGraphql(
   const contentType = responseType(req);
   let text: string;
   try {
-    text = await readBody(req, BODY_LIMIT);
+    text = await readBody(req, GRAPHQL_BODY_LIMIT);
   } catch (error) {
     if (error instanceof BodyTooLarge) sendText(res, 413, error.message);
     else res.destroy();
@@ -128,6 +130,8 @@ export async function handleGraphql(
   } catch (error) {
     return requestError(res, contentType, (error as Error).message);
   }
+  const tooCostly = requestCostProblem(document, body.variables);
+  if (tooCostly) return requestError(res, contentType, tooCostly);
   const problems = validate(deps.schema, document);
   if (problems.length > 0) {
     sendJson(res, 400, { errors: problems.map((problem) => ({ ...problem.toJSON(), extensions: { code: 'VALIDATION' } })) }, contentType);

@@ -2,6 +2,7 @@ import crypto from 'node:crypto';
 import type { Clock } from '../clock.js';
 import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
+import { prepared } from '../db/statements.js';
 
 /** JSON with object keys sorted, so equal input gives equal text whatever order its keys came in. */
 function canonicalJson(value: unknown): string {
@@ -38,8 +39,7 @@ export class IdempotencyLedger {
       if (!running) break;
       await running.catch(() => undefined);
     }
-    const stored = this.db
-      .prepare('SELECT request_hash AS hash, response FROM idempotency_keys WHERE scope = ? AND key = ?')
+    const stored = prepared(this.db, 'SELECT request_hash AS hash, response FROM idempotency_keys WHERE scope = ? AND key = ?')
       .get(scope, key) as { hash: string; response: string } | undefined;
     if (stored) {
       if (stored.hash !== hash) throw serviceError('IDEMPOTENCY_KEY_USED');
@@ -47,8 +47,7 @@ export class IdempotencyLedger {
     }
     const attempt = (async () => {
       const result = await write();
-      this.db
-        .prepare('INSERT INTO idempotency_keys (scope, key, request_hash, response, created_at) VALUES (?, ?, ?, ?, ?)')
+      prepared(this.db, 'INSERT INTO idempotency_keys (scope, key, request_hash, response, created_at) VALUES (?, ?, ?, ?, ?)')
         .run(scope, key, hash, JSON.stringify(result ?? null), this.clock.nowIso());
       return result;
     })();

@@ -1,10 +1,10 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
-import { viewScope } from '../lists/viewScope.js';
-import { PATIENT_ROW_SELECT } from '../patients/patientRow.js';
+import { PATIENT_ROW_SELECT } from '../patients/row.js';
 import { serviceError } from '../errors.js';
 import { parseInvoiceSearch } from './invoiceSearch.js';
 import { InvoiceStore, type InvoiceRow } from './store.js';
+import { prepared } from '../db/statements.js';
 
 interface InvoicesArgs {
   filter?: { search?: string | null } | null;
@@ -12,9 +12,8 @@ interface InvoicesArgs {
 }
 
 function invoices(_: unknown, args: InvoicesArgs, context: RequestContext): Page<InvoiceRow> {
-  const { userId } = context.viewer();
   const { db } = context.services;
-  const scope = viewScope(db, userId, 'VIEW_PATIENTS_INVOICE', 'VIEW_CREATED_PATIENTS_INVOICE');
+  const scope = context.caller().scope('VIEW_PATIENTS_INVOICE', 'VIEW_CREATED_PATIENTS_INVOICE');
   const page = pageRequest(args.page);
   const { rows, total } = new InvoiceStore(db).list(scope, parseInvoiceSearch(args.filter?.search), page);
   return { items: rows, total, page: page.page, pageSize: page.pageSize };
@@ -26,8 +25,7 @@ export const invoiceResolvers = {
     displayNumber: (invoice: InvoiceRow) => `INV-${invoice.number}`,
     branch: (invoice: InvoiceRow) => ({ id: invoice.branchId, name: invoice.branchName }),
     patient: (invoice: InvoiceRow, _: unknown, context: RequestContext) => {
-      const row = context.services.db
-        .prepare(`${PATIENT_ROW_SELECT} WHERE p.id = ?`)
+      const row = prepared(context.services.db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`)
         .get(invoice.patientId);
       if (!row) throw serviceError('INTERNAL');
       return row;

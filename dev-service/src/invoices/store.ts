@@ -1,6 +1,6 @@
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
-import { scopeCondition, scopeParameters, type ViewScope } from '../lists/viewScope.js';
+import { scopeCondition, scopeParameters, type ViewScope } from '../access/viewScope.js';
 import type { InvoiceSearch } from './invoiceSearch.js';
 
 export interface InvoiceRow {

@@ -1,6 +1,6 @@
 import type { RequestContext } from '../context.js';
 import { notificationTopic } from '../notifications/notifier.js';
-import { callerAccess, requireBranch, requirePatient } from './access.js';
+import { requireSubscribablePatient } from '../patients/access.js';
 
 /**
  * The branch-scoped subscriptions and the permissions of which each needs one (null: any branch of the caller's will
@@ -22,8 +22,9 @@ const asIs = (payload: unknown) => payload;
 function branchSubscription(name: string, anyOf: readonly string[] | null) {
   return {
     subscribe: (_: unknown, args: { branchId: string }, context: RequestContext) => {
-      const { db } = context.services;
-      requireBranch(callerAccess(db, context.viewer().userId), args.branchId, anyOf);
+      const caller = context.caller();
+      caller.requireBranch(args.branchId);
+      if (anyOf) caller.require(anyOf);
       return context.services.live.subscribe(`${name}:${args.branchId}`);
     },
     resolve: asIs,
@@ -33,8 +34,7 @@ function branchSubscription(name: string, anyOf: readonly string[] | null) {
 function patientSubscription(name: string) {
   return {
     subscribe: (_: unknown, args: { patientId: string }, context: RequestContext) => {
-      const { db } = context.services;
-      requirePatient(db, callerAccess(db, context.viewer().userId), args.patientId);
+      requireSubscribablePatient(context, args.patientId);
       return context.services.live.subscribe(`${name}:${args.patientId}`);
     },
     resolve: asIs,
@@ -47,7 +47,7 @@ export const liveResolvers = {
     ...Object.fromEntries(PATIENT_SUBSCRIPTIONS.map((name) => [name, patientSubscription(name)])),
     notificationEvents: {
       subscribe: (_: unknown, __: unknown, context: RequestContext) =>
-        context.services.live.subscribe(notificationTopic(context.viewer().userId)),
+        context.services.live.subscribe(notificationTopic(context.caller().userId)),
       resolve: asIs,
     },
   },

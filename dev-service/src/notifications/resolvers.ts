@@ -13,7 +13,7 @@ const JSONScalar = new GraphQLScalarType({
 });
 
 function store(context: RequestContext): NotificationStore {
-  return new NotificationStore(context.services.db, context.viewer().userId);
+  return new NotificationStore(context.services.db, context.caller().userId);
 }
 
 interface NotificationsArgs {
@@ -49,9 +49,9 @@ export const notificationResolvers = {
   },
   Mutation: {
     markNotificationsSeen: (_: unknown, args: { ids: string[] }, context: RequestContext) =>
-      context.services.notifier.markSeen(context.viewer().userId, { ids: args.ids }),
+      context.services.notifier.markSeen(context.caller().userId, { ids: args.ids }),
     markAllNotificationsSeen: (_: unknown, args: { category?: NotificationCategory | null }, context: RequestContext) =>
-      context.services.notifier.markSeen(context.viewer().userId, { category: args.category ?? null }),
+      context.services.notifier.markSeen(context.caller().userId, { category: args.category ?? null }),
     updateNotificationSettings: (_: unknown, args: { settings: NotificationSetting[] }, context: RequestContext) => {
       const problem = settingsProblem(args.settings);
       if (problem) throw serviceError('VALIDATION', { field: problem, fields: [problem] });

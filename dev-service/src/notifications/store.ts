@@ -2,6 +2,7 @@ import crypto from 'node:crypto';
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
 import { NOTIFICATION_CATEGORIES, type NotificationCategory } from './categories.js';
+import { prepared } from '../db/statements.js';
 
 export interface Notification {
   id: string;
@@ -75,17 +76,16 @@ export class NotificationStore {
   }
 
   byId(id: string): Notification | null {
-    const row = this.db.prepare(`SELECT ${COLUMNS} FROM notifications WHERE id = ? AND user_id = ?`).get(id, this.userId) as Row | undefined;
+    const row = prepared(this.db, `SELECT ${COLUMNS} FROM notifications WHERE id = ? AND user_id = ?`).get(id, this.userId) as Row | undefined;
     return row ? fromRow(row) : null;
   }
 
   unseenCount(): number {
-    return (this.db.prepare('SELECT COUNT(*) AS n FROM notifications WHERE user_id = ? AND seen_at IS NULL').get(this.userId) as { n: number }).n;
+    return (prepared(this.db, 'SELECT COUNT(*) AS n FROM notifications WHERE user_id = ? AND seen_at IS NULL').get(this.userId) as { n: number }).n;
   }
 
   unseenByCategory(): { category: NotificationCategory; unseen: number }[] {
-    const rows = this.db
-      .prepare('SELECT category, COUNT(*) AS n FROM notifications WHERE user_id = ? AND seen_at IS NULL GROUP BY category')
+    const rows = prepared(this.db, 'SELECT category, COUNT(*) AS n FROM notifications WHERE user_id = ? AND seen_at IS NULL GROUP BY category')
       .all(this.userId) as { category: string; n: number }[];
     const counts = new Map(rows.map((row) => [row.category, row.n]));
     return NOTIFICATION_CATEGORIES.map((category) => ({ category, unseen: counts.get(category) ?? 0 }));
@@ -98,7 +98,7 @@ export class NotificationStore {
         'ids' in target
           ? target.ids.map((id) => this.byId(id)).filter((n): n is Notification => n !== null && n.seenAt === null)
           : this.list({ category: target.category, unseenOnly: true }, { page: 1, pageSize: -1, offset: 0 }).items;
-      const mark = this.db.prepare('UPDATE notifications SET seen_at = ? WHERE id = ? AND user_id = ? AND seen_at IS NULL');
+      const mark = prepared(this.db, 'UPDATE notifications SET seen_at = ? WHERE id = ? AND user_id = ? AND seen_at IS NULL');
       for (const notification of selected) mark.run(at, notification.id, this.userId);
       return selected.map((notification) => ({ ...notification, seenAt: at }));
     })();
@@ -106,16 +106,14 @@ export class NotificationStore {
 
   add(input: NewNotification, createdAt: string): Notification {
     const id = `notification-${crypto.randomUUID()}`;
-    this.db
-      .prepare(`INSERT INTO notifications (${COLUMNS}, user_id) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?)`)
+    prepared(this.db, `INSERT INTO notifications (${COLUMNS}, user_id) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?)`)
       .run(id, input.category, input.titleKey, JSON.stringify(input.params), input.entityType ?? null, input.entityId ?? null, createdAt, this.userId);
     return this.byId(id)!;
   }
 
   /** Every category's setting; a category never changed is on in the app and for push. */
   settings(): NotificationSetting[] {
-    const rows = this.db
-      .prepare('SELECT category, in_app, push FROM notification_settings WHERE user_id = ?')
+    const rows = prepared(this.db, 'SELECT category, in_app, push FROM notification_settings WHERE user_id = ?')
       .all(this.userId) as { category: string; in_app: number; push: number }[];
     const stored = new Map(rows.map((row) => [row.category, row]));
     return NOTIFICATION_CATEGORIES.map((category) => {
@@ -125,10 +123,8 @@ export class NotificationStore {
   }
 
   saveSettings(settings: NotificationSetting[]): void {
-    const upsert = this.db.prepare(
-      `INSERT INTO notification_settings (user_id, category, in_app, push) VALUES (?, ?, ?, ?)
-       ON CONFLICT (user_id, category) DO UPDATE SET in_app = excluded.in_app, push = excluded.push`,
-    );
+    const upsert = prepared(this.db, `INSERT INTO notification_settings (user_id, category, in_app, push) VALUES (?, ?, ?, ?)
+       ON CONFLICT (user_id, category) DO UPDATE SET in_app = excluded.in_app, push = excluded.push`);
     this.db.transaction(() => {
       for (const row of settings) upsert.run(this.userId, row.category, row.inApp ? 1 : 0, row.push ? 1 : 0);
     })();

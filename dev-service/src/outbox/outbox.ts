@@ -1,5 +1,6 @@
 import type { Db } from '../db/database.js';
 import type { Clock } from '../clock.js';
+import { prepared } from '../db/statements.js';
 
 export interface OutboxMessage {
   id: number;
@@ -19,20 +20,16 @@ export class Outbox {
   ) {}
 
   email(to: string, subject: string, body: string, link: string | null = null): void {
-    this.db
-      .prepare("INSERT INTO outbox (kind, recipient, subject, body, link, created_at) VALUES ('email', ?, ?, ?, ?, ?)")
+    prepared(this.db, "INSERT INTO outbox (kind, recipient, subject, body, link, created_at) VALUES ('email', ?, ?, ?, ?, ?)")
       .run(to, subject, body, link, this.clock.nowIso());
   }
 
   list(): OutboxMessage[] {
-    return this.db
-      .prepare(
-        'SELECT id, kind, recipient AS "to", subject, body, link, created_at AS createdAt FROM outbox ORDER BY id',
-      )
+    return prepared(this.db, 'SELECT id, kind, recipient AS "to", subject, body, link, created_at AS createdAt FROM outbox ORDER BY id')
       .all() as OutboxMessage[];
   }
 
   clear(): void {
-    this.db.prepare('DELETE FROM outbox').run();
+    prepared(this.db, 'DELETE FROM outbox').run();
   }
 }

@@ -1,32 +1,24 @@
-import type { RequestContext } from '../context.js';
-import { pageRequest, type Page } from '../lists/paging.js';
-import { clinicToday } from './directory/clinicCalendar.js';
-import { patientQuery, type PatientFilterInput } from './directory/patientFilter.js';
-import { patientViewScope, visiblePatient } from './patientAccess.js';
-import type { PatientRecordRow } from './patientRow.js';
-import { PatientStore, type PatientSortField, type SortDirection } from './store.js';
+import { patientDirectoryResolvers } from './directoryResolvers.js';
+import { patientEditResolvers } from './editResolvers.js';
+import { patientFieldResolvers } from './fields.js';
+import { patientListResolvers } from './listResolvers.js';
+import { maskedPatientFields } from './maskedFields.js';
+import { patientRecordResolvers } from './recordResolvers.js';
 
-interface PatientsArgs {
-  filter?: PatientFilterInput | null;
-  sort?: { field: PatientSortField; direction?: SortDirection | null } | null;
-  page?: { page?: number | null; pageSize?: number | null } | null;
-}
-
-function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page<PatientRecordRow> {
-  const { userId } = context.viewer();
-  const { db, clock } = context.services;
-  const scope = patientViewScope(db, userId);
-  const page = pageRequest(args.page);
-  const query = patientQuery(args.filter, clinicToday(db, clock, scope.companyId));
-  const sort = args.sort ? { field: args.sort.field, direction: args.sort.direction ?? 'ASC' } : null;
-  const { rows, total } = new PatientStore(db).list(scope, query, sort, page);
-  return { items: rows, total, page: page.page, pageSize: page.pageSize };
-}
-
-function patient(_: unknown, args: { id: string }, context: RequestContext): PatientRecordRow {
-  return visiblePatient(context.services.db, context.viewer().userId, args.id);
-}
-
+// Every GraphQL resolver of the patients domain. Phones are masked last, over the plain fields.
 export const patientResolvers = {
-  Query: { patients, patient },
+  Query: {
+    ...patientListResolvers.Query,
+    ...patientEditResolvers.Query,
+    ...patientDirectoryResolvers.Query,
+    ...patientRecordResolvers.Query,
+  },
+  Mutation: {
+    ...patientEditResolvers.Mutation,
+    ...patientDirectoryResolvers.Mutation,
+    ...patientRecordResolvers.Mutation,
+  },
+  Subscription: patientRecordResolvers.Subscription,
+  Patient: { ...patientFieldResolvers.Patient, ...patientRecordResolvers.Patient, ...maskedPatientFields },
+  PatientMerge: patientDirectoryResolvers.PatientMerge,
 };

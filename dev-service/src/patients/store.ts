@@ -1,7 +1,9 @@
 import type { Db } from '../db/database.js';
+import { perDatabase } from '../db/perDatabase.js';
+import { prepared } from '../db/statements.js';
 import type { PageRequest } from '../lists/paging.js';
-import { scopeCondition, scopeParameters, type ViewScope } from '../lists/viewScope.js';
-import type { PatientRecordRow } from './patientRow.js';
+import { scopeCondition, scopeParameters, type ViewScope } from '../access/viewScope.js';
+import type { PatientRecordRow } from './row.js';
 
 export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT' | 'LAST_VISIT' | 'NEXT_VISIT' | 'DUE_DATE';
 export type SortDirection = 'ASC' | 'DESC';
@@ -122,7 +124,38 @@ export interface PatientSort {
   direction: SortDirection;
 }
 
-/** The SQL behind the patient list. Every value travels as a bound parameter. */
+
+export interface FamilyRow {
+  id: string;
+  company_id: string;
+  patient_id: string;
+  relative_id: string;
+  relation: string;
+  is_primary: number;
+}
+
+export interface SelfRegistrationRow {
+  registered_at: string;
+  link_kind: string | null;
+  link_name: string | null;
+  appointment_id: string | null;
+}
+
+export interface NewFamilyLink {
+  id: string;
+  companyId: string;
+  patientId: string;
+  relativeId: string;
+  relation: string;
+  isPrimary: boolean;
+  createdBy: string;
+  at: string;
+}
+
+/**
+ * The SQL of the patients domain outside the writer: the patient list, what a patient row refers to, family links
+ * and self-registrations. Fixed statements are prepared once per database; every value travels as a bound parameter.
+ */
 export class PatientStore {
   constructor(private readonly db: Db) {}
 
@@ -154,4 +187,66 @@ export class PatientStore {
       .all({ ...parameters, limit: page.pageSize, offset: page.offset }) as PatientRecordRow[];
     return { rows, total };
   }
+
+  staffMember(id: string): { id: string; name: string } | null {
+    return prepared<[string], { id: string; name: string }>(this.db, 'SELECT id, name FROM users WHERE id = ?').get(id) ?? null;
+  }
+
+  referralSource(id: string): { id: string; value: string } | null {
+    return prepared<[string], { id: string; value: string }>(this.db, 'SELECT id, value FROM company_lists WHERE id = ?').get(id) ?? null;
+  }
+
+  priceList(id: string): { id: string; name: string } | null {
+    return prepared<[string], { id: string; name: string }>(this.db, 'SELECT id, name FROM price_lists WHERE id = ?').get(id) ?? null;
+  }
+
+  tags(patientId: string): { id: string; name: string; color: string | null }[] {
+    return prepared<[string], { id: string; name: string; color: string | null }>(
+      this.db,
+      `SELECT t.id, t.name, t.color FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id
+       WHERE pt.patient_id = ? ORDER BY t.position, t.name`,
+    ).all(patientId);
+  }
+
+  selfRegistration(patientId: string): SelfRegistrationRow | null {
+    return prepared<[string], SelfRegistrationRow>(this.db, 'SELECT * FROM patient_self_registrations WHERE patient_id = ?').get(patientId) ?? null;
+  }
+
+  /** The links the patient made and the links made to the patient, oldest first. */
+  familyOf(patientId: string): FamilyRow[] {
+    return prepared<[string, string], FamilyRow>(
+      this.db,
+      'SELECT * FROM patient_family WHERE patient_id = ? OR relative_id = ? ORDER BY created_at, id',
+    ).all(patientId, patientId);
+  }
+
+  familyLink(id: string, companyId: string): FamilyRow | null {
+    return prepared<[string, string], FamilyRow>(this.db, 'SELECT * FROM patient_family WHERE id = ? AND company_id = ?').get(id, companyId) ?? null;
+  }
+
+  /** Whether the two patients are linked already, from either side. */
+  linked(a: string, b: string): boolean {
+    return (
+      prepared<{ a: string; b: string }>(
+        this.db,
+        `SELECT 1 FROM patient_family
+         WHERE (patient_id = @a AND relative_id = @b) OR (patient_id = @b AND relative_id = @a)`,
+      ).get({ a, b }) !== undefined
+    );
+  }
+
+  addFamilyLink(link: NewFamilyLink): void {
+    prepared(
+      this.db,
+      `INSERT INTO patient_family (id, company_id, patient_id, relative_id, relation, is_primary, created_by, created_at)
+       VALUES (?, ?, ?, ?, ?, ?, ?, ?)`,
+    ).run(link.id, link.companyId, link.patientId, link.relativeId, link.relation, link.isPrimary ? 1 : 0, link.createdBy, link.at);
+  }
+
+  removeFamilyLink(id: string): void {
+    prepared(this.db, 'DELETE FROM patient_family WHERE id = ?').run(id);
+  }
 }
+
+/** The patients store of a database, made once. */
+export const patientStore = perDatabase((db) => new PatientStore(db));

@@ -11,10 +11,8 @@ import { liveResolvers } from '../live/subscriptions.js';
 import { meResolvers } from '../me/resolvers.js';
 import { notificationResolvers } from '../notifications/resolvers.js';
 import { chartResolvers } from '../chart/resolvers.js';
-import { patientDirectoryResolvers } from '../patients/directory/resolvers.js';
-import { patientFieldResolvers } from '../patients/patientFields.js';
-import { patientFormResolvers } from '../patients/form/resolvers.js';
-import { patientRecordResolvers } from '../patients/record/resolvers.js';
+import { changeLogResolvers } from '../changeLog/resolvers.js';
+import { clinicResolvers } from '../clinic/resolvers.js';
 import { patientResolvers } from '../patients/resolvers.js';
 import type { Services } from '../context.js';
 
@@ -37,9 +35,8 @@ export function buildSchema(schemaDir: string, services: Services, extensions: S
   const schema = makeExecutableSchema({
     typeDefs: [...files.map((name) => fs.readFileSync(path.join(schemaDir, name), 'utf8')), ...extensions.map((e) => e.typeDefs)],
     resolvers: [
-      baseResolvers, authResolvers, meResolvers, patientResolvers, patientFieldResolvers, patientDirectoryResolvers,
-      patientFormResolvers, patientRecordResolvers, chartResolvers, invoiceResolvers, notificationResolvers,
-      liveResolvers, ...extensions.map((e) => e.resolvers),
+      baseResolvers, authResolvers, meResolvers, clinicResolvers, changeLogResolvers, patientResolvers, chartResolvers,
+      invoiceResolvers, notificationResolvers, liveResolvers, ...extensions.map((e) => e.resolvers),
     ] as IResolvers[],
   });
   wrapIdempotentMutations(schema, new IdempotencyLedger(services.db, services.clock));

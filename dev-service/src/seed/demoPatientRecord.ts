@@ -1,5 +1,5 @@
 import type { Db } from '../db/database.js';
-import { logChange } from '../patients/changeLog.js';
+import { logChange } from '../changeLog/changeLog.js';
 import { SEED_INSTANT } from './demoClinic.js';
 
 // Family links between demo patients, and how the pending demo patients registered online. Each link writes the

@@ -4,6 +4,7 @@ import { sendJson, sendText } from '../http/send.js';
 import { BRANCH_SUBSCRIPTIONS, PATIENT_SUBSCRIPTIONS } from '../live/subscriptions.js';
 import { isNotificationCategory } from '../notifications/categories.js';
 import type { LiveSockets } from '../ws/liveEvents.js';
+import { prepared } from '../db/statements.js';
 
 type ReadJson = (req: IncomingMessage) => Promise<{ value: unknown } | { problem: string }>;
 type Route = (req: IncomingMessage, res: ServerResponse) => Promise<void>;
@@ -36,7 +37,7 @@ export function liveControls(services: Services, sockets: () => LiveSockets, rea
     }),
     'POST live/notification': withBody((body, res) => {
       const { userId, category, titleKey, params, entityType, entityId } = body;
-      const user = typeof userId === 'string' && services.db.prepare('SELECT 1 FROM users WHERE id = ?').get(userId);
+      const user = typeof userId === 'string' && prepared(services.db, 'SELECT 1 FROM users WHERE id = ?').get(userId);
       if (!user) return sendText(res, 404, 'No such user.');
       if (!isNotificationCategory(category)) return sendText(res, 400, 'category must be a notification category');
       if (typeof titleKey !== 'string' || !titleKey) return sendText(res, 400, 'give a titleKey');

@@ -1,9 +1,12 @@
 import type { Server } from 'node:http';
-import { subscribe, type ExecutionArgs, type GraphQLSchema } from 'graphql';
+import { GraphQLError, parse, subscribe, type ExecutionArgs, type GraphQLSchema } from 'graphql';
 import { handleProtocols, makeServer, MessageType, stringifyMessage } from 'graphql-ws';
 import WebSocket, { WebSocketServer } from 'ws';
 import { hashToken } from '../auth/tokens.js';
 import { bearerToken, requestContext, type Services } from '../context.js';
+import { GRAPHQL_BODY_LIMIT } from '../http/graphqlHandler.js';
+import { requestCostProblem } from '../schema/requestCost.js';
+import { prepared } from '../db/statements.js';
 
 /** Close codes the client acts on. */
 export const CLOSE_UNAUTHORIZED = 4401;
@@ -40,7 +43,11 @@ export function attachLiveEvents(
   services: Services,
   pingIntervalMs = DEFAULT_PING_INTERVAL_MS,
 ): LiveSockets {
-  const sockets = new WebSocketServer({ noServer: true, handleProtocols: (protocols) => handleProtocols(protocols) });
+  const sockets = new WebSocketServer({
+    noServer: true,
+    maxPayload: GRAPHQL_BODY_LIMIT,
+    handleProtocols: (protocols) => handleProtocols(protocols),
+  });
   const cleanups = new WeakMap<WebSocket, () => void>();
 
   // The reason to close with, or null while the token still holds.
@@ -62,7 +69,7 @@ export function attachLiveEvents(
       return !refused;
     };
     const scheduleExpiry = () => {
-      const row = services.db.prepare('SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(hashToken(token)) as
+      const row = prepared(services.db, 'SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(hashToken(token)) as
         | { expiresAt: number }
         | undefined;
       if (!row) return;
@@ -96,6 +103,18 @@ export function attachLiveEvents(
   const graphqlWs = makeServer<Record<string, unknown> | undefined, SocketExtra>({
     schema,
     subscribe: subscribeOrRefuse,
+    // A subscription that asks for too much is refused like an HTTP request; anything else (a syntax error
+    // included) takes the protocol's own path.
+    onSubscribe: (_ctx, _id, payload) => {
+      let document;
+      try {
+        document = parse(payload.query);
+      } catch {
+        return;
+      }
+      const problem = requestCostProblem(document, payload.variables);
+      if (problem) return [new GraphQLError(problem, { extensions: { code: 'VALIDATION' } })];
+    },
     onConnect: (ctx) => {
       const refused = refusal(bearerToken(authorization(ctx.connectionParams)));
       if (refused) {
