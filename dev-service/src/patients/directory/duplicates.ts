@@ -1,7 +1,7 @@
+import { normalizeForSearch } from '@corvane/search-text';
 import type { RequestContext } from '../../context.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../../lists/viewScope.js';
-import { normalizeForSearch } from '../normalizeForSearch.js';
 import { patientViewScope } from '../patientAccess.js';
 import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../patientRow.js';
 

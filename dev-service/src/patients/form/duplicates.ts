@@ -1,5 +1,5 @@
+import { normalizeForSearch } from '@corvane/search-text';
 import type { Db } from '../../db/database.js';
-import { normalizeForSearch } from '../normalizeForSearch.js';
 import { patientInScope, patientViewScope } from '../patientAccess.js';
 import { PATIENT_ROW_SELECT, type PatientRecordRow } from '../patientRow.js';
 import { checkPatientInput, type RawPatientInput } from './patientInput.js';
