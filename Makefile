@@ -2,12 +2,12 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON -DCORVANE_UPDATER_TESTING=ON
 
-.PHONY: run test bootstrap build test-host test-client test-service test-e2e test-desktop bench
+.PHONY: run test bootstrap build test-host test-packages test-client test-service test-e2e test-desktop bench
 
 run: build
 	scripts/run
 
-test: build test-host test-client test-service test-e2e test-desktop
+test: build test-host test-packages test-client test-service test-e2e test-desktop
 
 bootstrap:
 	scripts/bootstrap
@@ -20,6 +20,10 @@ build: bootstrap
 
 test-host:
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The small packages both the client and the service import; each runs its own tests with Node's test runner.
+test-packages:
+	@for package in packages/*/; do npm --prefix "$$package" test --silent || exit 1; done
 
 test-client:
 	npm --prefix client test --silent

@@ -30,14 +30,17 @@ if(CORVANE_CLIENT_DIST STREQUAL _default_dist)
     endif()
   endforeach()
   list(FILTER _client_sources EXCLUDE REGEX "/client/src/gql/|/node_modules/|\\.tsbuildinfo$")
-  file(GLOB _schema CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/schema/*.graphql")
+  file(GLOB _schema CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/schema/*.graphql" "${CMAKE_SOURCE_DIR}/schema/codegen/*")
+  # The repository's small shared packages the client imports (linked into its node_modules).
+  file(GLOB_RECURSE _packages CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/packages/*")
+  list(FILTER _packages EXCLUDE REGEX "/node_modules/")
 
   set(_dist_inputs "${_generated}/client-dist.stamp")
   add_custom_command(
     OUTPUT "${_dist_inputs}"
     COMMAND "${CORVANE_NPM}" --prefix "${CMAKE_SOURCE_DIR}/client" run build
     COMMAND "${CMAKE_COMMAND}" -E touch "${_dist_inputs}"
-    DEPENDS ${_client_sources} ${_schema}
+    DEPENDS ${_client_sources} ${_schema} ${_packages}
     COMMENT "Building the client (npm run build)"
     USES_TERMINAL
     VERBATIM)

@@ -2,5 +2,4 @@
 export { displayPhone, regionFromCurrency } from './phone/displayPhone';
 export { usePhoneDisplay } from './phone/usePhoneDisplay';
 export { patientDisplayNames } from '../foundation/patientNames/displayNames';
-export { normalizeForSearch } from '../foundation/locale/search/normalizeForSearch';
 export { PatientPicker, type PatientPickerProps } from './picker/PatientPicker';

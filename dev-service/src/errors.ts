@@ -1,23 +1,8 @@
 import { GraphQLError } from 'graphql';
+import type { ErrorCode } from './generated/contract.js';
 
-// The codes a client may receive in `extensions.code`.
-export type ServerCode =
-  | 'UNAUTHENTICATED'
-  | 'FORBIDDEN'
-  | 'NOT_FOUND'
-  | 'VALIDATION'
-  | 'CONFLICT'
-  | 'RATE_LIMITED'
-  | 'SERVICE_UNAVAILABLE'
-  | 'INTERNAL'
-  | 'DELETE_DISABLED'
-  | 'MUST_RESET_PASSWORD'
-  | 'USER_DISABLED'
-  | 'EMAIL_UNVERIFIED'
-  | 'LOGIN_BLOCKED'
-  | 'WRONG_CREDENTIALS'
-  | 'REQUIRES_2FA'
-  | 'IDEMPOTENCY_KEY_USED';
+/** The codes a client may receive in `extensions.code`: the schema's `ErrorCode` enum but the client's own two. */
+export type ServerCode = Exclude<ErrorCode, 'NETWORK' | 'UNKNOWN'>;
 
 const MESSAGES: Record<ServerCode, string> = {
   UNAUTHENTICATED: 'Not signed in, or the session has ended.',

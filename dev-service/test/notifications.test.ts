@@ -1,5 +1,5 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { NOTIFICATION_CATEGORIES } from '../src/notifications/categories.js';
+import { NOTIFICATION_CATEGORIES } from '../src/generated/contract.js';
 import { codeOf, startHarness, type Harness } from './harness.js';
 import { signedIn } from './signedIn.js';
 

@@ -2,7 +2,7 @@ import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { openDatabase, dataTables, type Db } from '../src/db/database.js';
 import { DEMO_USERS } from '../src/seed/demoClinic.js';
-import { PERMISSION_NAMES } from '../src/seed/permissionNames.js';
+import { PERMISSION_NAMES } from '../src/generated/contract.js';
 import { seedIfEmpty } from '../src/seed/seed.js';
 import { readSettings } from '../src/settings.js';
 import { DEMO, REFRESH, SIGN_IN, codeOf, signInVariables, startHarness, tempDir, type SignInData } from './harness.js';

@@ -1,31 +1,20 @@
+import { ERROR_CODES, type ErrorCode } from '../../src/gql/contract';
+
 // The client's one error value and the code sets every screen branches on.
 
-/** Codes the server may send in a GraphQL error's `extensions.code`. */
-export const SERVER_ERROR_CODES = [
-  'UNAUTHENTICATED',
-  'FORBIDDEN',
-  'NOT_FOUND',
-  'VALIDATION',
-  'CONFLICT',
-  'RATE_LIMITED',
-  'SERVICE_UNAVAILABLE',
-  'INTERNAL',
-  'DELETE_DISABLED',
-  'MUST_RESET_PASSWORD',
-  'USER_DISABLED',
-  'EMAIL_UNVERIFIED',
-  'LOGIN_BLOCKED',
-  'WRONG_CREDENTIALS',
-  'REQUIRES_2FA',
-] as const;
-
-/** Codes only the client produces. */
+/** Codes only the client produces: no answer at all, or an error without a known code. */
 export const CLIENT_ERROR_CODES = ['NETWORK', 'UNKNOWN'] as const;
 
-export const API_ERROR_CODES = [...SERVER_ERROR_CODES, ...CLIENT_ERROR_CODES] as const;
+/** Every code an `ApiError` carries: the schema's `ErrorCode` enum. */
+export const API_ERROR_CODES = ERROR_CODES;
 
-export type ServerErrorCode = (typeof SERVER_ERROR_CODES)[number];
-export type ApiErrorCode = (typeof API_ERROR_CODES)[number];
+export type ApiErrorCode = ErrorCode;
+export type ServerErrorCode = Exclude<ErrorCode, (typeof CLIENT_ERROR_CODES)[number]>;
+
+/** Codes the server may send in a GraphQL error's `extensions.code`. */
+export const SERVER_ERROR_CODES: readonly ServerErrorCode[] = ERROR_CODES.filter(
+  (code): code is ServerErrorCode => !(CLIENT_ERROR_CODES as readonly string[]).includes(code),
+);
 
 export type ApiErrorExtensions = Readonly<Record<string, unknown>>;
 

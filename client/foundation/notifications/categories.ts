@@ -1,23 +1,6 @@
-/** Notification categories in the order the centre lists them. */
-export const NOTIFICATION_CATEGORIES = [
-  'APPOINTMENTS',
-  'APPOINTMENT_QR_REGISTRATIONS',
-  'PENDING_PATIENTS',
-  'PATIENTS',
-  'PATIENT_FORMS',
-  'OPERATIONS',
-  'INVOICES',
-  'TREASURY',
-  'EXPENSES',
-  'LABS',
-  'INVENTORY',
-  'INVENTORY_ORDERS',
-  'TASKS',
-  'REMINDERS',
-  'REPORTS',
-] as const;
+import type { NotificationCategory } from '../../src/gql/contract';
 
-export type NotificationCategory = (typeof NOTIFICATION_CATEGORIES)[number];
+// The categories themselves, in the order the centre lists them, are the schema's `NotificationCategory` enum.
 
 /** The catalogue key of a category's label. */
 export function categoryLabelKey(category: NotificationCategory): string {

@@ -1,4 +1,4 @@
-import type { NotificationCategory } from './categories';
+import type { NotificationCategory } from '../../src/gql/contract';
 
 /** One notification as the centre holds it. */
 export interface NotificationItem {

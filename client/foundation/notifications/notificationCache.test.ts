@@ -2,7 +2,7 @@ import { InMemoryCache } from '@apollo/client';
 import { describe, expect, it } from 'vitest';
 import { NotificationsDocument, type NotificationFieldsFragment } from '../../src/gql/graphql';
 import { typePolicies } from '../api/typePolicies';
-import type { NotificationCategory } from './categories';
+import type { NotificationCategory } from '../../src/gql/contract';
 import { applyNotificationEvent, listVariables } from './notificationCache';
 
 type Item = NotificationFieldsFragment & { readonly __typename: 'Notification' };

@@ -6,7 +6,7 @@ import {
   type NotificationFilter,
   type NotificationsQueryVariables,
 } from '../../src/gql/graphql';
-import type { NotificationCategory } from './categories';
+import type { NotificationCategory } from '../../src/gql/contract';
 
 /** The centre shows the first page only. */
 export const PAGE_SIZE = 20;

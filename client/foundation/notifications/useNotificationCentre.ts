@@ -11,7 +11,7 @@ import {
 } from '../../src/gql/graphql';
 import { useServices } from '../app/servicesContext';
 import { useShell } from '../shell/context/useShell';
-import type { NotificationCategory } from './categories';
+import type { NotificationCategory } from '../../src/gql/contract';
 import { applyNotificationEvent, clearCounts, listVariables, markSeenInCache, setUnseenCount } from './notificationCache';
 import { notificationTarget } from './notificationTarget';
 import { useNotificationText } from './useNotificationText';

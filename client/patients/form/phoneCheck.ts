@@ -1,5 +1,5 @@
+import { normalizeForSearch } from '@corvane/search-text';
 import { isSupportedCountry, parsePhoneNumberFromString, type CountryCode } from 'libphonenumber-js/max';
-import { normalizeForSearch } from '../../foundation/locale/search/normalizeForSearch';
 import { normalizeDigits } from '../../foundation/locale/numbers/digits';
 
 export type PhoneCheck = { readonly kind: 'empty' } | { readonly kind: 'valid'; readonly e164: string } | { readonly kind: 'invalid' };

@@ -1,5 +1,5 @@
 import { hasAnyOf, type Granted } from '../../foundation/shell/access/accessLevel';
-import type { PermissionName } from '../../foundation/shell/access/permissionNames';
+import type { PermissionName } from '../../src/gql/contract';
 import { timelineKindsFor } from './timeline/timelineKinds';
 
 export type RecordTabId =

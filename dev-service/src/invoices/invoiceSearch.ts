@@ -1,4 +1,4 @@
-import { normalizeForSearch } from '../patients/normalizeForSearch.js';
+import { normalizeForSearch } from '@corvane/search-text';
 import { MAX_SEARCH_LENGTH, patientSearchTerms } from '../patients/searchText.js';
 
 /** What an invoice search text asks for: invoice numbers that begin with some digits, or a patient's name. */

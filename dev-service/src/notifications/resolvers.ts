@@ -1,8 +1,8 @@
 import { GraphQLScalarType, Kind, valueFromASTUntyped } from 'graphql';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { Resolvers } from '../generated/graphql.js';
 import { pageRequest } from '../lists/paging.js';
-import type { NotificationCategory } from './categories.js';
 import { NotificationStore, type NotificationSetting } from './store.js';
 
 const JSONScalar = new GraphQLScalarType({
@@ -16,11 +16,6 @@ function store(context: RequestContext): NotificationStore {
   return new NotificationStore(context.services.db, context.caller().userId);
 }
 
-interface NotificationsArgs {
-  filter?: { category?: NotificationCategory | null; unseenOnly?: boolean | null } | null;
-  page?: { page?: number | null; pageSize?: number | null } | null;
-}
-
 /** Push needs the in-app notification; each category once. */
 export function settingsProblem(settings: NotificationSetting[]): string | null {
   const seen = new Set<string>();
@@ -32,27 +27,27 @@ export function settingsProblem(settings: NotificationSetting[]): string | null 
   return null;
 }
 
-export const notificationResolvers = {
+// Arguments, parents and answers are typed by the schema (src/generated/graphql.ts), not by hand.
+export const notificationResolvers: Pick<Resolvers, 'JSON' | 'Query' | 'Mutation'> = {
   JSON: JSONScalar,
   Query: {
-    notifications: (_: unknown, args: NotificationsArgs, context: RequestContext) => {
+    notifications: (_, args, context) => {
       const page = pageRequest(args.page);
       const { items, total } = store(context).list(args.filter ?? {}, page);
       return { items, total, page: page.page, pageSize: page.pageSize };
     },
-    unseenNotificationCount: (_: unknown, __: unknown, context: RequestContext) => store(context).unseenCount(),
-    notificationCounts: (_: unknown, __: unknown, context: RequestContext) => {
+    unseenNotificationCount: (_, __, context) => store(context).unseenCount(),
+    notificationCounts: (_, __, context) => {
       const byCategory = store(context).unseenByCategory();
       return { total: byCategory.reduce((sum, row) => sum + row.unseen, 0), byCategory };
     },
-    notificationSettings: (_: unknown, __: unknown, context: RequestContext) => store(context).settings(),
+    notificationSettings: (_, __, context) => store(context).settings(),
   },
   Mutation: {
-    markNotificationsSeen: (_: unknown, args: { ids: string[] }, context: RequestContext) =>
-      context.services.notifier.markSeen(context.caller().userId, { ids: args.ids }),
-    markAllNotificationsSeen: (_: unknown, args: { category?: NotificationCategory | null }, context: RequestContext) =>
+    markNotificationsSeen: (_, args, context) => context.services.notifier.markSeen(context.caller().userId, { ids: args.ids }),
+    markAllNotificationsSeen: (_, args, context) =>
       context.services.notifier.markSeen(context.caller().userId, { category: args.category ?? null }),
-    updateNotificationSettings: (_: unknown, args: { settings: NotificationSetting[] }, context: RequestContext) => {
+    updateNotificationSettings: (_, args, context) => {
       const problem = settingsProblem(args.settings);
       if (problem) throw serviceError('VALIDATION', { field: problem, fields: [problem] });
       const notifications = store(context);

@@ -1,7 +1,7 @@
 import crypto from 'node:crypto';
 import type { Db } from '../db/database.js';
 import type { PageRequest } from '../lists/paging.js';
-import { NOTIFICATION_CATEGORIES, type NotificationCategory } from './categories.js';
+import { NOTIFICATION_CATEGORIES, type NotificationCategory } from '../generated/contract.js';
 import { prepared } from '../db/statements.js';
 
 export interface Notification {

@@ -1,5 +1,5 @@
+import { normalizeForSearch } from '@corvane/search-text';
 import { isSupportedCountry, parsePhoneNumberFromString, type CountryCode } from 'libphonenumber-js/max';
-import { normalizeForSearch } from './normalizeForSearch.js';
 
 export interface StoredPhone {
   /** E.164 when the text reads as a valid number, else the text as typed. */

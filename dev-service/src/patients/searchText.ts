@@ -1,5 +1,5 @@
+import { normalizeForSearch, searchWords } from '@corvane/search-text';
 import { parsePhoneNumberFromString } from 'libphonenumber-js/max';
-import { normalizeForSearch, searchWords } from './normalizeForSearch.js';
 
 export interface PatientSearchFields {
   firstName: string | null;

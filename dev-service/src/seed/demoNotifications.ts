@@ -1,5 +1,5 @@
 // Every demo user's notifications: five across categories, the two oldest already seen, each opening a demo record.
-import type { NotificationCategory } from '../notifications/categories.js';
+import type { NotificationCategory } from '../generated/contract.js';
 import { DEMO_USERS } from './demoClinic.js';
 
 export interface DemoNotification {

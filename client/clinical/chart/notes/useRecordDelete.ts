@@ -5,7 +5,7 @@ import { toApiError } from '../../../foundation/api/toApiError';
 import type { SingleFlight } from '../../../foundation/hooks/useSingleFlight';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { usePermission } from '../../../foundation/shell/access/usePermission';
-import type { PermissionName } from '../../../foundation/shell/access/permissionNames';
+import type { PermissionName } from '../../../src/gql/contract';
 import { useDeleteAllowed } from '../useChartData';
 
 export interface RecordDeleteSettings {

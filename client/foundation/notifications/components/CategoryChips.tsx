@@ -2,7 +2,8 @@ import { useState } from 'react';
 import type { NotificationCountsQuery } from '../../../src/gql/graphql';
 import { useT } from '../../i18n/useLocale';
 import { useShell } from '../../shell/context/useShell';
-import { categoryLabelKey, NOTIFICATION_CATEGORIES, type NotificationCategory } from '../categories';
+import { NOTIFICATION_CATEGORIES, type NotificationCategory } from '../../../src/gql/contract';
+import { categoryLabelKey } from '../categories';
 
 /** How many chips show before the rest fold away behind "More categories". */
 export const VISIBLE_CHIPS = 4;

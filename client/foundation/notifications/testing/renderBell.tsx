@@ -22,7 +22,7 @@ import type { Me } from '../../session/routing/loadMe';
 import { grantedFrom } from '../../shell/access/accessLevel';
 import { ShellContext } from '../../shell/context/shellContext';
 import { fakeMe } from '../../testing/fakeMe';
-import { NOTIFICATION_CATEGORIES } from '../categories';
+import { NOTIFICATION_CATEGORIES } from '../../../src/gql/contract';
 import { NotificationBell } from '../components/NotificationBell';
 
 const schemaFolder = join(import.meta.dirname, '../../../../schema');

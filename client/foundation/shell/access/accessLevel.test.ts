@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { accessLevel, grantedFrom, hasAnyOf } from './accessLevel';
-import type { PermissionName } from './permissionNames';
+import type { PermissionName } from '../../../src/gql/contract';
 
 describe('accessLevel', () => {
   it.each<[string, readonly string[], PermissionName, string]>([

@@ -1,4 +1,4 @@
-import { PERMISSION_NAMES, type PermissionName } from './permissionNames';
+import { PERMISSION_NAMES, type PermissionName } from '../../../src/gql/contract';
 
 /** How much of something a user may see: everything, only the records they created, or nothing. */
 export type AccessLevel = 'all' | 'created' | 'none';

@@ -1,4 +1,4 @@
-import type { PermissionName } from '../access/permissionNames';
+import type { PermissionName } from '../../../src/gql/contract';
 
 // The areas inside modules and what opens each (any one of the names). Module screens use them for their sub-tabs;
 // the inventory and settings modules are open to anyone who may open one of their areas.

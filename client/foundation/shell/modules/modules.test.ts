@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { grantedFrom } from '../access/accessLevel';
-import { PERMISSION_NAMES } from '../access/permissionNames';
+import { PERMISSION_NAMES } from '../../../src/gql/contract';
 import { canOpenModule, moduleById, owningModule, visibleModulesFor } from './modules';
 
 function visibleIds(permissions: readonly string[], analyticsVisible = true): string[] {

@@ -1,5 +1,5 @@
 import { hasAnyOf, type Granted } from '../access/accessLevel';
-import type { PermissionName } from '../access/permissionNames';
+import type { PermissionName } from '../../../src/gql/contract';
 import {
   CLINICAL_SETTINGS_AREAS,
   COMMUNICATION_SETTINGS_AREAS,

@@ -1,4 +1,4 @@
-import { normalizeForSearch } from '../../locale/search/normalizeForSearch';
+import { normalizeForSearch } from '@corvane/search-text';
 import { fuzzyScore } from './fuzzyScore';
 import type { PaletteCommand, PaletteGroup } from './paletteCommands';
 

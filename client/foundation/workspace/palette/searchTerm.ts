@@ -1,4 +1,4 @@
-import { normalizeForSearch } from '../../locale/search/normalizeForSearch';
+import { normalizeForSearch } from '@corvane/search-text';
 
 /** Shorter text than this searches nothing on the server. */
 export const MIN_SEARCH_LENGTH = 2;

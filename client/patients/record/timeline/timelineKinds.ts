@@ -1,5 +1,5 @@
 import { hasAnyOf, type Granted } from '../../../foundation/shell/access/accessLevel';
-import type { PermissionName } from '../../../foundation/shell/access/permissionNames';
+import type { PermissionName } from '../../../src/gql/contract';
 import type { TimelineKind } from '../../../src/gql/graphql';
 
 /** Timeline kinds in display order with the permissions of which one lets the user see them. */

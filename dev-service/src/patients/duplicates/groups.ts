@@ -1,7 +1,7 @@
+import { normalizeForSearch } from '@corvane/search-text';
 import type { RequestContext } from '../../context.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
-import { normalizeForSearch } from '../normalizeForSearch.js';
 import { patientScope } from '../access.js';
 import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../row.js';
 import { MATCH_ORDER, type DuplicateMatch } from './match.js';

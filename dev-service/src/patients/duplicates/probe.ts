@@ -1,5 +1,5 @@
+import { normalizeForSearch } from '@corvane/search-text';
 import type { Db } from '../../db/database.js';
-import { normalizeForSearch } from '../normalizeForSearch.js';
 import { patientInScope, patientScope } from '../access.js';
 import type { Caller } from '../../access/caller.js';
 import { clinicSettings } from '../../clinic/settings.js';

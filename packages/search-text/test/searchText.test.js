@@ -1,8 +1,9 @@
-import { describe, expect, it } from 'vitest';
-import { normalizeForSearch } from './normalizeForSearch';
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { normalizeForSearch, searchWords } from '../index.js';
 
 describe('normalizeForSearch', () => {
-  it.each([
+  for (const [name, input, expected] of [
     ['Latin case', 'Omar SALEH', 'omar saleh'],
     ['compatibility forms (full-width, ligature)', 'ＡＢＣ ﬁle', 'abc file'],
     ['Arabic presentation forms', 'ﻣﺤﻤﺪ', 'محمد'],
@@ -11,8 +12,18 @@ describe('normalizeForSearch', () => {
     ['taa marbuta, alef maqsura, hamza seats', 'فاطمة مصطفى مؤمن هيئة', 'فاطمه مصطفي مومن هييه'],
     ['Arabic-Indic and extended digits', '٠٧٧٠ ۱۲۳', '0770 123'],
     ['text already plain', 'inv-42', 'inv-42'],
-  ])('%s', (_case, input, expected) => {
-    expect(normalizeForSearch(input)).toBe(expected);
-  });
+  ]) {
+    it(name, () => assert.equal(normalizeForSearch(input), expected));
+  }
 });
 
+describe('searchWords', () => {
+  for (const [name, input, expected] of [
+    ['blank or missing text', '  \t ', []],
+    ['null', null, []],
+    ['undefined', undefined, []],
+    ['words split on any run of white space, each normalised', ' أحمد\tSALEH\n ٠٧٧٠ ', ['احمد', 'saleh', '0770']],
+  ]) {
+    it(name, () => assert.deepEqual(searchWords(input), expected));
+  }
+});

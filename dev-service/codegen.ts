@@ -1,0 +1,25 @@
+import { fileURLToPath } from 'node:url';
+import type { CodegenConfig } from '@graphql-codegen/cli';
+
+// What the service takes from the shared schema: the types of every resolver (arguments, parents, results) and the
+// schema's enums as runtime lists. Both are written to src/generated/ on every build and test run, never by hand.
+const config: CodegenConfig = {
+  schema: '../schema/*.graphql',
+  silent: true,
+  generates: {
+    './src/generated/graphql.ts': {
+      plugins: ['typescript', 'typescript-resolvers'],
+      config: {
+        useTypeImports: true,
+        enumsAsTypes: true,
+        contextType: '../context.js#RequestContext',
+        scalars: { ID: 'string', JSON: 'unknown' },
+      },
+    },
+    './src/generated/contract.ts': {
+      plugins: [fileURLToPath(new URL('../schema/codegen/enumLists.cjs', import.meta.url))],
+    },
+  },
+};
+
+export default config;
