@@ -16,6 +16,7 @@ export function BranchEvents(): null {
     if (branchId === null) return undefined;
     return startBranchEvents({ client: graphqlClient, realtime, branchId, granted, handlers: liveHandlers });
     // The subscriptions restart when the branch or the set of enabled handlers changes, not on every new `granted` set.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [graphqlClient, realtime, branchId, liveHandlers, enabledNames]);
 
   return null;

@@ -97,7 +97,7 @@ export function useNotificationCentre() {
   );
 
   const items = list.data?.notifications.items;
-  const unseenInView = items?.filter((item) => item.seenAt === null) ?? [];
+  const unseenInView = useMemo(() => items?.filter((item) => item.seenAt === null) ?? [], [items]);
   const markAllSeen = useCallback(() => {
     markSeenInCache(client.cache, unseenInView.map((item) => item.id), new Date().toISOString());
     setUnseenCount(client.cache, unseenCount - unseenInView.length);

@@ -1,6 +1,6 @@
 import { useNavigate } from '@tanstack/react-router';
 import { Command } from 'cmdk';
-import { Fragment, useEffect, useMemo, useRef, useState } from 'react';
+import { Fragment, useMemo, useRef, useState } from 'react';
 import { toast } from 'sonner';
 import { useServices } from '../../app/servicesContext';
 import { useLocale } from '../../i18n/useLocale';
@@ -96,14 +96,14 @@ export function PaletteBody({ close, openDialog }: PaletteBodyProps) {
   ]);
   const value = listed.has(highlighted) ? highlighted : best;
 
-  // A new answer with results takes the highlight to its first result; the same results rendered again do not.
+  // A new answer with results takes the highlight to its first result, in the render that shows it; the same
+  // results rendered again do not.
   const answers = searches.map(({ results }) => results.answer);
-  const lastAnswers = useRef(answers);
-  useEffect(() => {
-    const answered = answers.some((answer, index) => answer !== lastAnswers.current[index]);
-    lastAnswers.current = answers;
-    if (answered && firstResult !== undefined) setHighlighted(firstResult);
-  });
+  const [seenAnswers, setSeenAnswers] = useState(answers);
+  if (answers.some((answer, index) => answer !== seenAnswers[index])) {
+    setSeenAnswers(answers);
+    if (firstResult !== undefined) setHighlighted(firstResult);
+  }
 
   const choose = (run: () => void) => () => {
     close();

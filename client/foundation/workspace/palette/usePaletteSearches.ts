@@ -18,7 +18,6 @@ export function usePaletteSearches(
 ): readonly RunningSearch[] {
   const running: RunningSearch[] = [];
   for (const search of searches) {
-    // eslint-disable-next-line react-hooks/rules-of-hooks -- a fixed list: see above.
     running.push({ search, results: search.useResults(text, granted) });
   }
   return running;
