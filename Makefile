@@ -2,12 +2,12 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_WERROR=ON -DCORVANE_UPDATER_TESTING=ON
 
-.PHONY: run test bootstrap build test-host test-packages test-client test-service test-e2e test-desktop bench
+.PHONY: run test bootstrap build test-lint test-host test-packages test-client test-service test-e2e test-desktop bench
 
 run: build
 	scripts/run
 
-test: build test-host test-packages test-client test-service test-e2e test-desktop
+test: build test-lint test-host test-packages test-client test-service test-e2e test-desktop
 
 bootstrap:
 	scripts/bootstrap
@@ -17,6 +17,10 @@ build: bootstrap
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)
 	npm --prefix dev-service run --silent build
+
+# The client's lint: TypeScript's and React hooks' rules, and the module boundaries (client/eslint.config.js).
+test-lint:
+	npm --prefix client run --silent lint
 
 test-host:
 	ctest --test-dir $(BUILD_DIR) --output-on-failure

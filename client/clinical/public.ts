@@ -1,4 +1,13 @@
-// What other screens use of the clinical module.
+// What other screens use of the clinical module: its contribution, the chart and the teeth.
+import type { ModuleContribution } from '../foundation/shell/modules/contribution';
+import { loadClinicalTexts } from './loadTexts';
+
+export const clinicalModule = {
+  id: 'clinical',
+  texts: loadClinicalTexts,
+  workspace: () => import('./workspace'),
+} satisfies ModuleContribution;
+
 export { ChartTab, type ChartTabProps } from './chart/ChartTab';
 export { toothFacts, isToothCode, type ToothFacts, type Arch, type Side, type ToothType } from './teeth/toothFacts';
 export { formatTooth, palmerGrid, parseTooth, type ToothNotation, type PalmerQuadrant } from './teeth/notation';

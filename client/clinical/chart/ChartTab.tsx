@@ -81,7 +81,8 @@ export function ChartTab({ patientId, appointmentId, filter, showRejected, onVie
     selection.clear();
   }
 
-  const onPainted = useCallback((teeth: number[]) => selection.select(teeth), [selection.select]);
+  const { select } = selection;
+  const onPainted = useCallback((teeth: number[]) => select(teeth), [select]);
   const quick = useQuickPaint({ patientId, appointmentId, selection: selection.selection, onPainted });
   const summary = useMemo(
     () => (layout && chart ? wholeMouthSummary(layout, chart.findings, chart.operations) : null),

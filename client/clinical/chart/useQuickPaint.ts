@@ -70,8 +70,9 @@ export function useQuickPaint({ patientId, appointmentId, selection, onPainted }
   }, []);
 
   // The stroke ends wherever the pointer is released.
+  const stroking = stroke !== null;
   useEffect(() => {
-    if (stroke === null) return;
+    if (!stroking) return;
     const finish = () => {
       const teeth = strokeRef.current ?? [];
       strokeRef.current = null;
@@ -84,7 +85,7 @@ export function useQuickPaint({ patientId, appointmentId, selection, onPainted }
       window.removeEventListener('pointerup', finish);
       window.removeEventListener('pointercancel', finish);
     };
-  }, [stroke !== null, paint]);
+  }, [stroking, paint]);
 
   const arm = useCallback((effect: ToothEffect | null) => {
     setArmed(effect);

@@ -6,9 +6,14 @@ import type { Services } from '../app/services';
 import { ServicesContext } from '../app/servicesContext';
 import { grantedFrom } from '../shell/access/accessLevel';
 import { ShellContext, type ShellContextValue } from '../shell/context/shellContext';
+import { ModuleRegistryContext } from '../shell/modules/registry';
+import { loadModuleRegistry } from '../../app/modules';
 import { BranchEvents } from './BranchEvents';
 import { createRealtime } from './realtime';
 import { createMovableSession, FakeWebSocket } from './testing/fakeWebSocket';
+
+/** The live handlers the modules contribute, as the app assembles them. */
+const registry = await loadModuleRegistry();
 
 beforeEach(() => {
   vi.useFakeTimers();
@@ -28,9 +33,11 @@ function harness() {
     ({ branch: branchId === null ? null : { id: branchId, name: branchId }, granted: grantedFrom(['VIEW_PATIENTS_INVOICE']) }) as ShellContextValue;
   const tree = (branchId: string | null) => (
     <ServicesContext.Provider value={services}>
-      <ShellContext.Provider value={shellFor(branchId)}>
-        <BranchEvents />
-      </ShellContext.Provider>
+      <ModuleRegistryContext.Provider value={registry}>
+        <ShellContext.Provider value={shellFor(branchId)}>
+          <BranchEvents />
+        </ShellContext.Provider>
+      </ModuleRegistryContext.Provider>
     </ServicesContext.Provider>
   );
   /** The branch ids of the subscriptions running on the current socket, by operation. */

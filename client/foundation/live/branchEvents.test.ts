@@ -2,10 +2,13 @@ import { parse } from 'graphql';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createGraphqlClient } from '../api/graphqlClient';
 import { grantedFrom } from '../shell/access/accessLevel';
-import { branchEventHandlers } from './branchEventHandlers';
+import { loadModuleRegistry } from '../../app/modules';
 import { startBranchEvents } from './branchEvents';
 import { createRealtime } from './realtime';
 import { createMovableSession, FakeWebSocket } from './testing/fakeWebSocket';
+
+/** The live handlers the modules contribute, as the app assembles them. */
+const { liveHandlers } = await loadModuleRegistry();
 
 const flush = () => vi.advanceTimersByTimeAsync(0);
 /**
@@ -61,7 +64,7 @@ async function setup(permissions: string[] = ['VIEW_PATIENTS_INVOICE', 'VIEW_PAT
   const realtime = createRealtime({ url: 'ws://127.0.0.1:4000/graphql', session, checkSession: async () => undefined, random: () => 0.5, webSocket: FakeWebSocket });
   const client = createGraphqlClient({ apiUrl: 'http://127.0.0.1:4000/graphql', fetch, session, realtime });
   for (const name of Object.keys(DOCUMENTS) as QueryName[]) client.watchQuery({ query: parse(DOCUMENTS[name]) }).subscribe(() => undefined);
-  const stop = startBranchEvents({ client, realtime, branchId: 'b1', granted: grantedFrom(permissions), handlers: branchEventHandlers });
+  const stop = startBranchEvents({ client, realtime, branchId: 'b1', granted: grantedFrom(permissions), handlers: liveHandlers });
   await flush();
   const socket = FakeWebSocket.latest();
   socket.open();

@@ -1,15 +1,15 @@
 /**
  * The branch-wide live events the shell keeps open for the current branch (none without a branch).
  *
- * Each entry of `branchEventHandlers` subscribes to one branch-scoped subscription while `enabled(granted)` holds,
+ * Each live handler the modules contribute subscribes to one branch-scoped subscription while `enabled(granted)` holds,
  * and reacts to its events through the context: `refreshSoon` (every active query fetched again 500 ms after the
  * first event of a burst, the session, notification, preference and attendance queries excepted) or
  * `invalidateSoon` (a query-key family dropped and its active queries fetched again, coalesced the same way), or by
  * dropping a record with `invalidate` on `client.cache`. `onReconnected` runs after the socket reconnected, when
  * events may have been missed. Event data is never written into screens: screens re-read through their queries.
  *
- * Extension points for later modules: add a handler to the list in `branchEventHandlers.ts` (its subscription
- * document takes `$branchId: ID!`), use the context's coalesced refreshes, and keep its own key family beside it.
+ * A module adds a handler through the `liveHandlers` of its workspace contribution (its subscription document takes
+ * `$branchId: ID!`), uses the context's coalesced refreshes, and keeps its own key family beside it.
  */
 import type { ApolloClient } from '@apollo/client';
 import type { DocumentNode } from 'graphql';

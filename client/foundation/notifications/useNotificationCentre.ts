@@ -11,6 +11,7 @@ import {
 } from '../../src/gql/graphql';
 import { useServices } from '../app/servicesContext';
 import { useShell } from '../shell/context/useShell';
+import { useModuleRegistry } from '../shell/modules/registry';
 import type { NotificationCategory } from '../../src/gql/contract';
 import { applyNotificationEvent, clearCounts, listVariables, markSeenInCache, setUnseenCount } from './notificationCache';
 import { notificationTarget } from './notificationTarget';
@@ -24,6 +25,7 @@ export function useNotificationCentre() {
   const client = useApolloClient();
   const { realtime } = useServices();
   const { me, granted, selectBranch } = useShell();
+  const { notificationTargets } = useModuleRegistry();
   const navigate = useNavigate();
   const textOf = useNotificationText();
 
@@ -82,7 +84,7 @@ export function useNotificationCentre() {
           .catch(() => void refetchList().catch(() => undefined));
       }
       setOpen(false);
-      const target = notificationTarget(notification, { granted, timeZone: me.company.timeZone });
+      const target = notificationTarget(notification, { granted, timeZone: me.company.timeZone }, notificationTargets);
       if (target === null) return;
       if (target.branchId !== null && me.branches.some((branch) => branch.id === target.branchId)) {
         selectBranch(target.branchId);
@@ -91,11 +93,11 @@ export function useNotificationCentre() {
         console.error('Opening the notification’s record failed', error);
       });
     },
-    [client, unseenCount, refetchList, granted, me, selectBranch, navigate],
+    [client, unseenCount, refetchList, granted, me, notificationTargets, selectBranch, navigate],
   );
 
   const items = list.data?.notifications.items;
-  const unseenInView = items?.filter((item) => item.seenAt === null) ?? [];
+  const unseenInView = useMemo(() => items?.filter((item) => item.seenAt === null) ?? [], [items]);
   const markAllSeen = useCallback(() => {
     markSeenInCache(client.cache, unseenInView.map((item) => item.id), new Date().toISOString());
     setUnseenCount(client.cache, unseenCount - unseenInView.length);

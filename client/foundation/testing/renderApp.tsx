@@ -1,7 +1,6 @@
 import { createMemoryHistory } from '@tanstack/react-router';
 import { render } from '@testing-library/react';
-import { App } from '../app/App';
-import { createAppRouter } from '../app/router';
+import { App, createAppRouter } from '../../app/testing/loadedApp';
 import { createServices } from '../app/services';
 import type { Language } from '../i18n/languages';
 import { FakeWebSocket } from '../live/testing/fakeWebSocket';

@@ -80,6 +80,8 @@ export function EditPatientScreen() {
   const name = patient ? patientDisplayNames(patient, locale).primary : null;
   const title = name ? t('patientForm.editTitle', { name }) : t('patientForm.newTitle');
   useTabTitle(name ? title : null);
+  // The form starts from the patient as first loaded; a refetch of the same patient must not reset what is typed.
+  // eslint-disable-next-line react-hooks/exhaustive-deps
   const initialValues = useMemo(() => (patient ? valuesFromPatient(patient) : null), [patient?.id]);
   const defaults = useMemo(() => newPatientValues(branch?.id ?? null, options?.company.country ?? null), [branch, options]);
 

@@ -70,6 +70,7 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
   useEffect(() => {
     if (focusRequest > 0) focusFirstInvalid(formRef.current, errors);
     // Only a new request moves the focus; later edits of the errors must not.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [focusRequest]);
 
   const setField = useCallback(<K extends keyof PatientFormValues>(field: K, value: PatientFormValues[K]) => {

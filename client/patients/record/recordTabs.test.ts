@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { grantedFrom } from '../../foundation/shell/access/accessLevel';
-import { offeredTabs, tabStrip, type RecordTabId } from './recordTabs';
-import { timelineKindsFor } from './timeline/timelineKinds';
+import { tabStrip, type RecordTabId } from './recordTabs';
+
+const PINNED: ReadonlySet<RecordTabId> = new Set(['overview', 'appointments', 'invoices', 'payments']);
 
 // Twelve tabs: the four pinned ones and eight others.
 const TWELVE: RecordTabId[] = [
@@ -22,26 +22,10 @@ describe('tabStrip', () => {
     ['a pinned tab needs no place of another', TWELVE, 'payments', 'payments',
       ['overview', 'chart', 'operations', 'appointments', 'encounters', 'invoices', 'payments']],
   ])('%s', (_, offered, requested, active, shown) => {
-    const strip = tabStrip(offered, requested);
+    const strip = tabStrip(offered, requested, PINNED);
     expect(strip.active).toBe(active);
     expect(strip.shown).toEqual(shown);
     expect([...strip.shown, ...strip.more].sort()).toEqual([...offered].sort());
     expect(strip.shown.length).toBeLessThanOrEqual(7);
-  });
-});
-
-describe('offeredTabs', () => {
-  it.each<[string, string[], RecordTabId[]]>([
-    ['no permissions', [], ['overview', 'family', 'tasks']],
-    ['a created-only appointment viewer', ['VIEW_CREATED_APPOINTMENTS'], ['overview', 'appointments', 'family', 'tasks']],
-    ['the change log', ['VIEW_PATIENTS_DETAILS_LOGS'], ['overview', 'family', 'logs', 'tasks']],
-    ['created-only clinical records: timeline, not encounters', ['VIEW_CREATED_CLINICAL'],
-      ['overview', 'clinical', 'prescriptions', 'timeline', 'family', 'tasks']],
-  ])('%s', (_, permissions, tabs) => {
-    expect(offeredTabs(grantedFrom(permissions))).toEqual(tabs);
-  });
-
-  it('offers the encounter kind of the timeline to a created-only clinical viewer', () => {
-    expect(timelineKindsFor(grantedFrom(['VIEW_CREATED_CLINICAL']))).toEqual(['ENCOUNTER']);
   });
 });

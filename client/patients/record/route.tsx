@@ -1,5 +1,5 @@
 import { createRoute, lazyRouteComponent, type AnyRoute } from '@tanstack/react-router';
-import { loadClinicalTexts } from '../../clinical/loadTexts';
+import { clinicalModule } from '../../clinical/public';
 import { withTexts } from '../../foundation/i18n/withTexts';
 import { loadPatientTexts } from '../loadTexts';
 import { validateRecordSearch } from './recordSearch';
@@ -11,7 +11,7 @@ export function patientRecordRoute<TParent extends AnyRoute>(parent: TParent) {
     path: '/',
     validateSearch: validateRecordSearch,
     component: lazyRouteComponent(
-      withTexts(() => import('./PatientRecordScreen'), loadPatientTexts, loadClinicalTexts),
+      withTexts(() => import('./PatientRecordScreen'), loadPatientTexts, clinicalModule.texts),
       'PatientRecordScreen',
     ),
   });

@@ -82,7 +82,7 @@ const ToothButton = memo(function ToothButton({ tooth, left, name, selected, foc
  */
 export function Odontogram(props: OdontogramProps) {
   const { t, locale } = useLocale();
-  const text = toothText(t, locale);
+  const text = useMemo(() => toothText(t, locale), [t, locale]);
   const buttons = useRef(new Map<number, HTMLButtonElement>());
   const register = useRef((code: number, element: HTMLButtonElement | null) => {
     if (element) buttons.current.set(code, element);
@@ -106,7 +106,7 @@ export function Odontogram(props: OdontogramProps) {
   const names = useMemo(
     () => new Map([...props.layout.upper, ...props.layout.lower].map((tooth) => [tooth.code, text.button(tooth)])),
     // The names follow the layout and the language only.
-    [props.layout, t, locale],
+    [props.layout, text],
   );
 
   const row = (teeth: Tooth[], label: string) => (

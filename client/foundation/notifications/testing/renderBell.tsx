@@ -21,9 +21,14 @@ import { createFormatters } from '../../locale/numbers/formatters';
 import type { Me } from '../../session/routing/loadMe';
 import { grantedFrom } from '../../shell/access/accessLevel';
 import { ShellContext } from '../../shell/context/shellContext';
+import { ModuleRegistryContext } from '../../shell/modules/registry';
+import { loadModuleRegistry } from '../../../app/modules';
 import { fakeMe } from '../../testing/fakeMe';
 import { NOTIFICATION_CATEGORIES } from '../../../src/gql/contract';
 import { NotificationBell } from '../components/NotificationBell';
+
+/** Where the modules say their notifications lead, as the app assembles them. */
+const registry = await loadModuleRegistry();
 
 const schemaFolder = join(import.meta.dirname, '../../../../schema');
 const schema = buildSchema(
@@ -137,19 +142,21 @@ export function renderBell(store: NotificationStore, { me = fakeMe(), path = '/'
 
   const rootRoute = createRootRoute({
     component: () => (
-      <ShellContext.Provider
-        value={{
-          me,
-          granted: grantedFrom(me.permissions),
-          branch: me.branches[0] ?? null,
-          selectBranch: (branchId) => selectedBranches.push({ branchId, at: router.state.location.href }),
-          formatters: createFormatters({ locale: 'en', currency: me.company.currency, timeZone: me.company.timeZone }),
-          visibleModules: [],
-        }}
-      >
-        <NotificationBell />
-        <Outlet />
-      </ShellContext.Provider>
+      <ModuleRegistryContext.Provider value={registry}>
+        <ShellContext.Provider
+          value={{
+            me,
+            granted: grantedFrom(me.permissions),
+            branch: me.branches[0] ?? null,
+            selectBranch: (branchId) => selectedBranches.push({ branchId, at: router.state.location.href }),
+            formatters: createFormatters({ locale: 'en', currency: me.company.currency, timeZone: me.company.timeZone }),
+            visibleModules: [],
+          }}
+        >
+          <NotificationBell />
+          <Outlet />
+        </ShellContext.Provider>
+      </ModuleRegistryContext.Provider>
     ),
   });
   const router = createRouter({ routeTree: rootRoute, defaultNotFoundComponent: () => null, history: createMemoryHistory({ initialEntries: [path] }) });

@@ -13,6 +13,5 @@ export async function requireSignedIn(session: Pick<Session, 'restore'>, request
   if (state.status === 'unreachable') throw new UnreachableError();
   const search: SignInSearch = { redirect: requestedHref };
   if (state.status === 'signedOut' && state.reason !== null) search.reason = state.reason;
-  // eslint-disable-next-line @typescript-eslint/only-throw-error
   throw redirect({ to: '/sign-in', search });
 }

@@ -3,7 +3,6 @@
 
 const SENTINEL_ORIGIN = 'https://return-path.invalid';
 
-// eslint-disable-next-line no-control-regex
 const UNSAFE_CHARACTERS = /[\\\u0000-\u001f\u007f]/;
 const SLASH_AFTER_ROOT = /^\/(\/|%2f|%5c)/i;
 

@@ -2,7 +2,7 @@ import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
-import { allowCommandLists, invoiceRow, patientRow, renderPaletteClinicAt, type SearchAnswer } from './paletteClinic';
+import { allowCommandLists, invoiceRow, patientRow, renderPaletteClinicAt, type SearchAnswer } from './testing/paletteClinic';
 
 beforeAll(allowCommandLists);
 

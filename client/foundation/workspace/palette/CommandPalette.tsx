@@ -7,11 +7,12 @@ export interface CommandPaletteProps {
   readonly onOpenChange: (open: boolean) => void;
   /** Puts the focus back once the palette has closed. */
   readonly restoreFocus: () => void;
-  readonly collectPayment: () => void;
+  /** Opens the dialog of the module command with this id. */
+  readonly openDialog: (commandId: string) => void;
 }
 
 /** The command palette dialog; its list starts afresh each time it opens. */
-export function CommandPalette({ open, onOpenChange, restoreFocus, collectPayment }: CommandPaletteProps) {
+export function CommandPalette({ open, onOpenChange, restoreFocus, openDialog }: CommandPaletteProps) {
   const t = useT();
   return (
     <PaletteDialog
@@ -22,7 +23,7 @@ export function CommandPalette({ open, onOpenChange, restoreFocus, collectPaymen
       description={t('search.description')}
       quietHeading
     >
-      <PaletteBody close={() => onOpenChange(false)} collectPayment={collectPayment} />
+      <PaletteBody close={() => onOpenChange(false)} openDialog={openDialog} />
     </PaletteDialog>
   );
 }

@@ -1,21 +1,20 @@
 import { useNavigate } from '@tanstack/react-router';
 import { Command } from 'cmdk';
-import { Fragment, useEffect, useMemo, useRef, useState } from 'react';
+import { Fragment, useMemo, useRef, useState } from 'react';
 import { toast } from 'sonner';
 import { useServices } from '../../app/servicesContext';
 import { useLocale } from '../../i18n/useLocale';
-import { todayInZone } from '../../locale/dates/calendarDays';
 import { usePreferences } from '../../locale/preferences/usePreferences';
-import { stringifySearchParams } from '../../routing/searchEncoding';
 import { hasAnyOf } from '../../shell/access/accessLevel';
 import { useShell } from '../../shell/context/useShell';
+import { useModuleRegistry } from '../../shell/modules/registry';
 import { isApplePlatform } from '../keyboard/keyboardContext';
 import { patientIdOf } from '../tabs/recentPatients';
 import { useRecentPatients } from '../tabs/useRecentPatients';
 import { matchCommands } from './matchCommands';
 import { paletteGroups, type PaletteActions } from './paletteCommands';
 import { PaletteInput } from './PaletteInput';
-import { CommandItem, InvoiceItem, PatientItem, RecentPatientItem } from './PaletteItems';
+import { CommandItem, RecentPatientItem } from './PaletteItems';
 import { SearchStatus } from './SearchStatus';
 import { usePaletteSearches } from './usePaletteSearches';
 import { useTranslators } from './useTranslators';
@@ -25,7 +24,8 @@ const MAX_RECENT_SHOWN = 5;
 export interface PaletteBodyProps {
   /** Closes the palette; the chosen item runs right after. */
   readonly close: () => void;
-  readonly collectPayment: () => void;
+  /** Opens the dialog of the module command with this id. */
+  readonly openDialog: (commandId: string) => void;
 }
 
 /**
@@ -33,10 +33,11 @@ export interface PaletteBodyProps {
  * patients after the pages when nothing is typed). Results that arrive are highlighted; otherwise the highlight
  * stays where the user put it while that item is listed, and falls back to the best match.
  */
-export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
+export function PaletteBody({ close, openDialog }: PaletteBodyProps) {
   const { t, locale } = useLocale();
   const translators = useTranslators();
   const shell = useShell();
+  const registry = useModuleRegistry();
   const { session } = useServices();
   const { theme, setTheme, setLocale } = usePreferences();
   const navigate = useNavigate();
@@ -45,18 +46,18 @@ export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
   const apple = isApplePlatform();
   const [text, setText] = useState('');
   const [highlighted, setHighlighted] = useState('');
-  const { patients, invoices } = usePaletteSearches(text);
+  const searches = usePaletteSearches(registry.paletteSearches, text, shell.granted);
 
   const actions = useMemo<PaletteActions>(
     () => ({
       goTo: (href) => void navigate({ href }),
-      collectPayment,
+      openDialog,
       selectBranch: shell.selectBranch,
       setTheme,
       setLocale,
       signOut: () => void session.signOut({ onFailure: () => toast.error(t('shell.signOutFailed')) }),
     }),
-    [navigate, collectPayment, shell.selectBranch, setTheme, setLocale, session, t],
+    [navigate, openDialog, shell.selectBranch, setTheme, setLocale, session, t],
   );
   const timeZone = shell.me.company.timeZone;
   const groups = useMemo(
@@ -70,11 +71,12 @@ export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
           branch: shell.branch,
           branches: shell.me.branches,
           visibleModules: shell.visibleModules,
-          todayCalendarHref: `/calendar${stringifySearchParams({ view: 'day', date: todayInZone(timeZone) })}`,
+          timeZone,
+          moduleCommands: registry.paletteCommands,
         },
         actions,
       ),
-    [translators, locale, theme, shell.granted, shell.branch, shell.me.branches, shell.visibleModules, timeZone, actions],
+    [translators, locale, theme, shell.granted, shell.branch, shell.me.branches, shell.visibleModules, timeZone, registry, actions],
   );
   const matched = useMemo(() => matchCommands(groups, text), [groups, text]);
 
@@ -84,10 +86,7 @@ export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
       ? recent.patients.filter((patient) => patient.id !== activePatient).slice(0, MAX_RECENT_SHOWN)
       : [];
 
-  const resultValues = [
-    ...patients.items.map((patient) => `patient:${patient.id}`),
-    ...invoices.items.map((invoice) => `invoice:${invoice.id}`),
-  ];
+  const resultValues = searches.flatMap(({ results }) => results.items.map((result) => result.value));
   const firstResult = resultValues[0];
   const best = resultValues[0] ?? matched[0]?.matches[0]?.command.id ?? '';
   const listed = new Set([
@@ -97,12 +96,14 @@ export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
   ]);
   const value = listed.has(highlighted) ? highlighted : best;
 
-  // A new answer with results takes the highlight to its first result.
-  useEffect(() => {
+  // A new answer with results takes the highlight to its first result, in the render that shows it; the same
+  // results rendered again do not.
+  const answers = searches.map(({ results }) => results.answer);
+  const [seenAnswers, setSeenAnswers] = useState(answers);
+  if (answers.some((answer, index) => answer !== seenAnswers[index])) {
+    setSeenAnswers(answers);
     if (firstResult !== undefined) setHighlighted(firstResult);
-    // Only a new answer moves the highlight, not the same results rendered again.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [patients.answer, invoices.answer]);
+  }
 
   const choose = (run: () => void) => () => {
     close();
@@ -121,34 +122,20 @@ export function PaletteBody({ close, collectPayment }: PaletteBodyProps) {
       className="palette__command"
     >
       <PaletteInput value={text} onChange={setText} placeholder={t('search.placeholder')} list={list} />
-      <SearchStatus search={patients} searchingKey="search.searchingPatients" nothingKey="search.noPatients" />
-      <SearchStatus search={invoices} searchingKey="search.searchingInvoices" nothingKey="search.noInvoices" />
+      {searches.map(({ search, results }) => (
+        <SearchStatus key={search.id} search={results} searchingKey={search.searchingKey} nothingKey={search.nothingKey} />
+      ))}
       <Command.List ref={list} className="palette__list" label={t('search.title')}>
         <Command.Empty className="palette__empty">{t('search.noResults')}</Command.Empty>
-        {patients.items.length > 0 && (
-          <Command.Group heading={t('search.patients')} className="palette__group">
-            {patients.items.map((patient) => (
-              <PatientItem
-                key={patient.id}
-                value={`patient:${patient.id}`}
-                patient={patient}
-                locale={locale}
-                onChoose={choose(openPath(`/patients/${encodeURIComponent(patient.id)}`))}
-              />
-            ))}
-          </Command.Group>
-        )}
-        {invoices.items.length > 0 && (
-          <Command.Group heading={t('search.invoices')} className="palette__group">
-            {invoices.items.map((invoice) => (
-              <InvoiceItem
-                key={invoice.id}
-                value={`invoice:${invoice.id}`}
-                invoice={invoice}
-                onChoose={choose(openPath(`/finance/invoices/${encodeURIComponent(invoice.id)}`))}
-              />
-            ))}
-          </Command.Group>
+        {searches.map(
+          ({ search: { id, headingKey, Result }, results }) =>
+            results.items.length > 0 && (
+              <Command.Group key={id} heading={t(headingKey)} className="palette__group">
+                {results.items.map((result) => (
+                  <Result key={result.value} result={result} locale={locale} onChoose={choose(openPath(result.href))} />
+                ))}
+              </Command.Group>
+            ),
         )}
         {matched.map(({ group, matches }) => (
           <Fragment key={group.id}>

@@ -19,6 +19,8 @@ export function PaletteInput({ value, onChange, placeholder, list }: PaletteInpu
   const [activeId, setActiveId] = useState<string>();
   const [listId, setListId] = useState<string>();
 
+  // After every render, since the highlight lives in the list's markup; the same ids set again render nothing more.
+  // eslint-disable-next-line react-hooks/exhaustive-deps
   useLayoutEffect(() => {
     const item = list.current?.querySelector<HTMLElement>('[cmdk-item][aria-selected="true"]') ?? null;
     setActiveId(item?.id);

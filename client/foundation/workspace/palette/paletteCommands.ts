@@ -1,10 +1,11 @@
-import { hasAnyOf, type Granted } from '../../shell/access/accessLevel';
+import type { Granted } from '../../shell/access/accessLevel';
 import type { ShellBranch } from '../../shell/context/shellContext';
 import type { ModuleDefinition } from '../../shell/modules/modules';
 import { LANGUAGES, type Language } from '../../i18n/languages';
 import type { Translate } from '../../i18n/translator';
 import { THEMES, type Theme } from '../../locale/preferences/preferences';
-import { HELP_SHORTCUT, NEW_PATIENT_SHORTCUT, type Shortcut } from '../shortcuts/shortcutTable';
+import { HELP_SHORTCUT, type Shortcut } from '../shortcuts/shortcutTable';
+import type { PaletteCommandContribution } from './paletteContribution';
 
 /** One thing the palette can do. */
 export interface PaletteCommand {
@@ -30,7 +31,8 @@ export interface PaletteGroup {
 /** What the palette does when a command runs. */
 export interface PaletteActions {
   readonly goTo: (href: string) => void;
-  readonly collectPayment: () => void;
+  /** Opens the dialog of the module command with this id. */
+  readonly openDialog: (commandId: string) => void;
   readonly selectBranch: (branchId: string) => void;
   readonly setTheme: (theme: Theme) => void;
   readonly setLocale: (locale: Language) => void;
@@ -46,13 +48,10 @@ export interface PaletteSituation {
   readonly branch: ShellBranch | null;
   readonly branches: readonly ShellBranch[];
   readonly visibleModules: readonly ModuleDefinition[];
-  /** The address of today's day view in the clinic's calendar. */
-  readonly todayCalendarHref: string;
-}
-
-/** May the user look at invoices (their own or all)? */
-export function canViewInvoices(granted: Granted): boolean {
-  return hasAnyOf(granted, ['VIEW_PATIENTS_INVOICE']);
+  /** The clinic's IANA time zone. */
+  readonly timeZone: string;
+  /** The actions the modules add, in order. */
+  readonly moduleCommands: readonly PaletteCommandContribution[];
 }
 
 /** The palette's commands in their groups and order, for what the user may do here and now. */
@@ -67,27 +66,19 @@ export function paletteGroups(situation: PaletteSituation, actions: PaletteActio
     ...extra,
   });
 
-  const actionCommands: PaletteCommand[] = [];
-  if (hasAnyOf(granted, ['ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS'])) {
-    actionCommands.push(
-      command('action:new-patient', 'search.newPatient', () => actions.goTo('/patients/new'), {
-        shortcut: NEW_PATIENT_SHORTCUT,
-      }),
+  const place = { granted, branch, timeZone: situation.timeZone };
+  const actionCommands = situation.moduleCommands
+    .filter((contributed) => contributed.offered(place))
+    .map((contributed) =>
+      command(
+        contributed.id,
+        contributed.labelKey,
+        'opens' in contributed ? () => actions.openDialog(contributed.id) : () => actions.goTo(contributed.leadsTo(place)),
+        contributed.shortcut === undefined ? {} : { shortcut: contributed.shortcut },
+      ),
     );
-  }
-  if (hasAnyOf(granted, ['VIEW_APPOINTMENTS'])) {
-    actionCommands.push(
-      command('action:today-calendar', 'search.todayCalendar', () => actions.goTo(situation.todayCalendarHref)),
-    );
-  }
-  if (branch !== null && hasAnyOf(granted, ['CREATE_NEW_INVOICE', 'ADD_PATIENTS_INVOICE'])) {
-    actionCommands.push(command('action:new-invoice', 'search.newInvoice', () => actions.goTo('/finance/invoices/new')));
-  }
-  if (branch !== null && hasAnyOf(granted, ['ADD_NEW_PAYMENT', 'ADD_PATIENTS_PAYMENTS']) && canViewInvoices(granted)) {
-    actionCommands.push(command('action:collect-payment', 'search.collectPayment', actions.collectPayment));
-  }
 
-  const moduleCommands = situation.visibleModules
+  const goToCommands = situation.visibleModules
     .filter((module) => module.placeholder !== true)
     .map((module) =>
       command(`module:${module.id}`, module.labelKey, () => actions.goTo(module.path), {
@@ -121,7 +112,7 @@ export function paletteGroups(situation: PaletteSituation, actions: PaletteActio
 
   const groups: PaletteGroup[] = [
     { id: 'actions', heading: t('search.actions'), commands: actionCommands },
-    { id: 'go-to', heading: t('search.goTo'), commands: moduleCommands },
+    { id: 'go-to', heading: t('search.goTo'), commands: goToCommands },
     { id: 'branches', heading: t('search.switchBranch'), commands: branchCommands },
     { id: 'preferences', heading: t('search.preferences'), commands: preferenceCommands },
     { id: 'account', heading: t('search.account'), commands: [command('account:sign-out', 'shell.signOut', actions.signOut)] },

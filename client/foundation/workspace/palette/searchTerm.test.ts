@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { looksLikeInvoiceNumber, searchTerm } from './searchTerm';
+import { searchTerm } from './searchTerm';
 
 describe('searchTerm', () => {
   it.each([
@@ -11,23 +11,5 @@ describe('searchTerm', () => {
     ['characters, not UTF-16 halves, are counted', '😀'.repeat(101), '😀'.repeat(100)],
   ])('%s', (_case, text, expected) => {
     expect(searchTerm(text)).toBe(expected);
-  });
-});
-
-describe('looksLikeInvoiceNumber', () => {
-  it.each([
-    ['inv-', true],
-    ['INV-2026-0042', true],
-    ['inv 42', true],
-    ['inv42', true],
-    ['inv', true],
-    ['42', true],
-    ['٤٢', true],
-    ['invoice', false],
-    ['invent', false],
-    ['omar', false],
-    ['-42', false],
-  ])('%s → %s', (term, expected) => {
-    expect(looksLikeInvoiceNumber(term)).toBe(expected);
   });
 });

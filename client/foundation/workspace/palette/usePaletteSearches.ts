@@ -1,29 +1,24 @@
-import { FindInvoiceByNumberDocument, PalettePatientsDocument } from '../../../src/gql/graphql';
-import { hasAnyOf } from '../../shell/access/accessLevel';
-import { useShell } from '../../shell/context/useShell';
-import { canViewInvoices } from './paletteCommands';
-import type { PaletteInvoice, PalettePatient } from './PaletteItems';
-import { looksLikeInvoiceNumber, searchTerm } from './searchTerm';
-import { useRemoteSearch, type RemoteSearch } from './useRemoteSearch';
+import type { Granted } from '../../shell/access/accessLevel';
+import type { PaletteResult, PaletteSearchContribution } from './paletteContribution';
+import type { RemoteSearch } from './useRemoteSearch';
 
-export interface PaletteSearches {
-  readonly patients: RemoteSearch<PalettePatient>;
-  readonly invoices: RemoteSearch<PaletteInvoice>;
+export interface RunningSearch {
+  readonly search: PaletteSearchContribution;
+  readonly results: RemoteSearch<PaletteResult>;
 }
 
-/** The patients and invoices the palette's text finds, for a user who may see them. */
-export function usePaletteSearches(text: string): PaletteSearches {
-  const { granted } = useShell();
-  const term = searchTerm(text);
-  const patientTerm = hasAnyOf(granted, ['VIEW_PATIENTS_DETAILS']) ? term : null;
-  const invoiceTerm = term !== null && canViewInvoices(granted) && looksLikeInvoiceNumber(term) ? term : null;
-  return {
-    patients: useRemoteSearch(PalettePatientsDocument, patientTerm, (data) => data.patients.items),
-    invoices: useRemoteSearch(FindInvoiceByNumberDocument, invoiceTerm, (data) => data.invoices.items),
-  };
-}
-
-/** The invoices any text of two characters or more finds, for the collect-payment dialog. */
-export function useInvoiceSearch(text: string): RemoteSearch<PaletteInvoice> {
-  return useRemoteSearch(FindInvoiceByNumberDocument, searchTerm(text), (data) => data.invoices.items);
+/**
+ * Runs every module's palette search on the typed text. The searches are the app's fixed list, the same on every
+ * render for the life of the page, so their hooks are always called in the same order.
+ */
+export function usePaletteSearches(
+  searches: readonly PaletteSearchContribution[],
+  text: string,
+  granted: Granted,
+): readonly RunningSearch[] {
+  const running: RunningSearch[] = [];
+  for (const search of searches) {
+    running.push({ search, results: search.useResults(text, granted) });
+  }
+  return running;
 }

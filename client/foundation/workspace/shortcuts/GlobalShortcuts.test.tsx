@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
 import { renderAppAt } from '../../testing/renderApp';
-import { allowCommandLists } from '../palette/paletteClinic';
+import { allowCommandLists } from '../palette/testing/paletteClinic';
 
 beforeAll(allowCommandLists);
 

@@ -47,6 +47,7 @@ export function useRecallDate(open: boolean, patientIds: readonly string[], curr
     setProblem(null);
     setError(null);
     // Only opening resets the fields; a refetched record while the dialog is open must not wipe the typing.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [open]);
 
   const send = (value: RecallDateValue) =>

@@ -36,6 +36,7 @@ export function useMerge(patients: readonly PatientMiniFieldsFragment[], open: b
     setChosenSourceId(initial?.sourceId ?? '');
     setProblem(null);
     // Each opening starts from the defaults; the group's rows refetching meanwhile must not undo the user's choice.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [open]);
 
   const sourceId = mergeSource(ids, keepId, chosenSourceId);

@@ -1,7 +1,6 @@
 import { createMemoryHistory } from '@tanstack/react-router';
 import { render } from '@testing-library/react';
-import { App } from '../../../foundation/app/App';
-import { createAppRouter } from '../../../foundation/app/router';
+import { App, createAppRouter } from '../../../app/testing/loadedApp';
 import { createServices } from '../../../foundation/app/services';
 import type { Language } from '../../../foundation/i18n/languages';
 import { FakeWebSocket } from '../../../foundation/live/testing/fakeWebSocket';

@@ -1,8 +1,10 @@
 import { useId, useMemo } from 'react';
 import { ChartTab, type ChartTabProps, type ToothNotation } from '../../../clinical/public';
 import { useShell } from '../../../foundation/shell/context/useShell';
+import { useModuleRegistry } from '../../../foundation/shell/modules/registry';
 import type { PatientProfileFieldsFragment } from '../../../src/gql/graphql';
-import { offeredTabs, tabStrip, type RecordTabId } from '../recordTabs';
+import { offeredTabs, pinnedTabs } from '../../../foundation/shell/modules/recordParts';
+import { tabStrip, type RecordTabId } from '../recordTabs';
 import { useApprovalPanel } from '../useApprovalPanel';
 import { useHeaderFacts } from '../useHeaderFacts';
 import type { useRecordAddress } from '../useRecordAddress';
@@ -33,8 +35,10 @@ export function RecordView({ patient, allowDelete, notation, address }: RecordVi
   const { granted } = useShell();
   const panelId = useId();
   const { search, openTab, change } = address;
-  const offered = useMemo(() => offeredTabs(granted), [granted]);
-  const strip = tabStrip(offered, search.tab);
+  const registry = useModuleRegistry();
+  const offered = useMemo(() => offeredTabs(granted, registry), [granted, registry]);
+  const pinned = useMemo(() => pinnedTabs(registry), [registry]);
+  const strip = tabStrip(offered, search.tab, pinned);
   const facts = useHeaderFacts(patient, allowDelete);
   const actions = useRecordActions(patient.id);
   const alerts = useRecordAlerts(patient.id, offered);

@@ -13,6 +13,7 @@ export function useTagChoice(open: boolean, current: readonly string[]) {
   useEffect(() => {
     if (open) setChosen(current);
     // Only opening resets the ticks; a refetched record while the dialog is open must not undo them.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [open]);
 
   return {

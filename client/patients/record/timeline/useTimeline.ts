@@ -1,8 +1,9 @@
 import { useApolloClient, useQuery } from '@apollo/client/react';
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useShell } from '../../../foundation/shell/context/useShell';
+import { useModuleRegistry } from '../../../foundation/shell/modules/registry';
 import { PatientTimelineDocument, type TimelineEntryFieldsFragment, type TimelineKind } from '../../../src/gql/graphql';
-import { timelineKindsFor } from './timelineKinds';
+import { timelineKindsFor } from '../../../foundation/shell/modules/recordParts';
 
 export const TIMELINE_PAGE = 50;
 
@@ -18,7 +19,8 @@ interface Older {
 export function useTimeline(patientId: string) {
   const client = useApolloClient();
   const { granted } = useShell();
-  const allowed = useMemo(() => timelineKindsFor(granted), [granted]);
+  const { timelineKinds } = useModuleRegistry();
+  const allowed = useMemo(() => timelineKindsFor(granted, timelineKinds), [granted, timelineKinds]);
   const [chosen, setChosen] = useState<readonly TimelineKind[]>([]);
   const variables = useMemo(
     () => ({ patientId, limit: TIMELINE_PAGE, ...(chosen.length > 0 ? { kinds: [...chosen] } : {}) }),

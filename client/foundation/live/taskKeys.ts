@@ -1,6 +1,0 @@
-/** The root of the tasks query-key family: every root field the task screens read. The tasks module adds its child keys below it. */
-import { queryKey } from '../cache/queryKey';
-
-export const taskKeys = {
-  all: queryKey(['tasks'], [{ fieldName: 'tasks' }, { fieldName: 'task' }, { fieldName: 'taskCounts' }]),
-} as const;
