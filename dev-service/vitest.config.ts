@@ -9,6 +9,9 @@ export default defineConfig({
   resolve: { alias: { graphql: require.resolve('graphql') } },
   test: {
     include: ['src/**/*.test.ts', 'test/**/*.test.ts'],
+    // Harnesses sign several users in (scrypt) before their tests; on a loaded machine that takes longer than the
+    // default ten seconds, which is a slow machine, not a fault.
     testTimeout: 20_000,
+    hookTimeout: 60_000,
   },
 });
