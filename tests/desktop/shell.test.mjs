@@ -5,10 +5,12 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import {
   accountDetail,
+  BRANCH_NAMES,
   branchKey,
   DEMO_PASSWORD,
   DEMO_ROLES,
   MODULE_LABELS,
+  namesIn,
   SHELL_TEXTS,
   SIGN_IN_TEXTS,
 } from '../e2e/lib/demoClinic.mjs';
@@ -67,11 +69,11 @@ describe('the shell in the host window', () => {
       await screen.fill(text.appCode, totpNow());
       await screen.press(text.verify);
     }
-    await screen.waitFor('labelled', SHELL_TEXTS[language].accountMenu(role.name));
+    await screen.waitFor('labelled', SHELL_TEXTS[language].accountMenu(namesIn(role, language).name));
   }
 
   async function signOut(role, language) {
-    await screen.click('labelled', SHELL_TEXTS[language].accountMenu(role.name));
+    await screen.click('labelled', SHELL_TEXTS[language].accountMenu(namesIn(role, language).name));
     await screen.click('menuitem', SHELL_TEXTS[language].signOut);
     await screen.waitFor('field', SIGN_IN_TEXTS[language].password);
     assert.equal(await screen.path(), '/sign-in');
@@ -84,12 +86,14 @@ describe('the shell in the host window', () => {
       await signIn(role, language);
       assert.equal(await screen.path(), '/');
       assert.deepEqual(await screen.host.run(RAIL, [text.rail]), role.modules.map((id) => MODULE_LABELS[language][id]));
-      const branch = role.branches > 0 ? 'Karrada' : null;
-      assert.equal(await screen.textOf('.account-button__detail'), accountDetail(role.group, branch));
+      // An Arabic session names the user, the group and the branch in Arabic.
+      const shown = namesIn(role, language);
+      const branch = role.branches > 0 ? BRANCH_NAMES[language][0] : null;
+      assert.equal(await screen.textOf('.account-button__detail'), accountDetail(shown.group, branch));
       if (branch === null) await screen.waitFor('text', text.noBranch);
       else await screen.waitFor(role.branches === 1 ? 'text' : 'labelled', text.branch(branch));
 
-      await screen.click('labelled', text.accountMenu(role.name));
+      await screen.click('labelled', text.accountMenu(shown.name));
       await screen.waitFor('menuitem', text.signOut);
       assert.deepEqual(await screen.host.run(MENU_ITEMS), [...text.themes, ...text.languages, text.notificationSettings, text.myPay, text.signOut]);
       await screen.click('menuitem', text.signOut);

@@ -74,6 +74,13 @@ export const MODULE_LABELS = {
   },
 };
 
+/** The clinic's branches in the order users meet them, as each language names them (the first is chosen at first). */
+export const BRANCH_NAMES = { en: ['Karrada', 'Al-Mansour'], ar: ['الكرادة', 'المنصور'] };
+
+/** A demo role's own name and its group's as a session in the language shows them. */
+export const namesIn = (role, language) =>
+  language === 'ar' ? { name: role.nameAr, group: role.groupAr } : { name: role.name, group: role.group };
+
 /** The account menu's detail line: the group, and the branch when one is chosen, each in a direction isolate. */
 export const accountDetail = (group, branch) => (branch ? `${isolate(group)} · ${isolate(branch)}` : group);
 
@@ -82,34 +89,40 @@ export const accountDetail = (group, branch) => (branch ? `${isolate(group)} · 
 // user analytics. `branches` is how many branches the user works in (the first, Karrada, is chosen at first).
 export const DEMO_ROLES = [
   {
-    identifier: 'owner', userId: 'user-owner', name: 'Layla Haddad', group: 'Owners', branches: 2,
+    identifier: 'owner', userId: 'user-owner', name: 'Layla Haddad', nameAr: 'ليلى حداد', group: 'Owners', groupAr: 'المالكون',
+    branches: 2,
     modules: ['home', 'calendar', 'patients', 'operations', 'tasks', 'finance', 'labs', 'messages', 'inventory', 'reports',
       'attendance', 'logs', 'settings', 'help'],
   },
   {
     // Settings through the recall rules (adding patient reminders); analytics hidden by the clinic.
-    identifier: 'reception', userId: 'user-reception', name: 'Omar Saleh', group: 'Reception', branches: 1,
+    identifier: 'reception', userId: 'user-reception', name: 'Omar Saleh', nameAr: 'عمر صالح', group: 'Reception',
+    groupAr: 'الاستقبال', branches: 1,
     modules: ['home', 'calendar', 'patients', 'tasks', 'finance', 'messages', 'settings', 'help'],
   },
   {
     // Finance through the invoices they created; Settings through procedures and price lists.
-    identifier: 'dentist', userId: 'user-dentist', name: 'Dr. Sara Kareem', group: 'Dentists', branches: 2,
+    identifier: 'dentist', userId: 'user-dentist', name: 'Dr. Sara Kareem', nameAr: 'د. سارة كريم', group: 'Dentists',
+    groupAr: 'أطباء الأسنان', branches: 2,
     modules: ['home', 'calendar', 'patients', 'operations', 'tasks', 'finance', 'labs', 'reports', 'settings', 'help'],
     twoStep: true,
   },
   {
     // Settings through the stock the assistant sees (the inventory storage settings).
-    identifier: 'assistant', userId: 'user-assistant', name: 'Noor Jameel', group: 'Assistants', branches: 1,
+    identifier: 'assistant', userId: 'user-assistant', name: 'Noor Jameel', nameAr: 'نور جميل', group: 'Assistants',
+    groupAr: 'المساعدون', branches: 1,
     modules: ['home', 'calendar', 'patients', 'operations', 'tasks', 'labs', 'inventory', 'settings', 'help'],
   },
   {
     // Labs through expenses; Settings through salaries and pay set-up; no appointments.
-    identifier: 'accountant', userId: 'user-accountant', name: 'Yousif Naji', group: 'Accounts', branches: 2,
+    identifier: 'accountant', userId: 'user-accountant', name: 'Yousif Naji', nameAr: 'يوسف ناجي', group: 'Accounts',
+    groupAr: 'الحسابات', branches: 2,
     modules: ['home', 'patients', 'tasks', 'finance', 'labs', 'reports', 'settings', 'help'],
   },
   {
     // Only what they created: the calendar and patients at the created-only level; no branch.
-    identifier: 'trainee', userId: 'user-trainee', name: 'Rana Tariq', group: 'Trainees', branches: 0,
+    identifier: 'trainee', userId: 'user-trainee', name: 'Rana Tariq', nameAr: 'رنا طارق', group: 'Trainees',
+    groupAr: 'المتدربون', branches: 0,
     modules: ['home', 'calendar', 'patients', 'tasks', 'help'],
   },
 ];

@@ -49,6 +49,8 @@ describe('language and theme', () => {
   });
 
   const OWNER = 'Layla Haddad';
+  // An Arabic session names the owner in Arabic.
+  const OWNER_AR = 'ليلى حداد';
 
   /** The home screen is for a signed-in user: sign in as the owner on the way. */
   async function openHomeScreen() {
@@ -140,11 +142,11 @@ describe('language and theme', () => {
     await page.getByRole('heading', { name: 'هذا الجهاز' }).waitFor({ state: 'visible' });
     assert.equal((await rootAttributes()).dir, 'rtl');
     // Closing the menu gives the focus back to its button.
-    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), `\u2068${OWNER}\u2069، قائمة الحساب`);
+    assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), `\u2068${OWNER_AR}\u2069، قائمة الحساب`);
 
-    await chooseByKeyboard(`\u2068${OWNER}\u2069، قائمة الحساب`, 'داكن');
+    await chooseByKeyboard(`\u2068${OWNER_AR}\u2069، قائمة الحساب`, 'داكن');
     await page.waitForFunction(() => document.documentElement.getAttribute('data-theme') === 'dark');
-    await openAccountMenu(page, OWNER, 'ar');
+    await openAccountMenu(page, OWNER_AR, 'ar');
     assert.equal(await menuItemChecked('داكن'), 'true');
     assert.equal(await menuItemChecked('فاتح'), 'false');
   });

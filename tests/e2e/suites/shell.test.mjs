@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
-import { accountDetail, branchKey, DEMO_ROLES, MODULE_LABELS, SHELL_TEXTS } from '../lib/demoClinic.mjs';
+import { accountDetail, BRANCH_NAMES, branchKey, DEMO_ROLES, MODULE_LABELS, namesIn, SHELL_TEXTS } from '../lib/demoClinic.mjs';
 import {
   accountButton,
   chooseInAccountMenu,
@@ -134,22 +134,24 @@ describe('application shell', () => {
         assert.deepEqual(await railLabels(page, language), entry.modules.map((id) => MODULE_LABELS[language][id]));
         assert.equal(await topHeading(), MODULE_LABELS[language].home);
 
-        const branch = entry.branches > 0 ? 'Karrada' : null;
-        const button = accountButton(page, entry.name, language);
-        assert.equal(await button.locator('.account-button__detail').textContent(), accountDetail(entry.group, branch));
+        // An Arabic session names the user, the group and the branch in Arabic.
+        const shown = namesIn(entry, language);
+        const branch = entry.branches > 0 ? BRANCH_NAMES[language][0] : null;
+        const button = accountButton(page, shown.name, language);
+        assert.equal(await button.locator('.account-button__detail').textContent(), accountDetail(shown.group, branch));
 
         if (entry.branches > 1) {
-          await page.getByRole('button', { name: text.branch('Karrada'), exact: true }).waitFor();
+          await page.getByRole('button', { name: text.branch(branch), exact: true }).waitFor();
         } else if (entry.branches === 1) {
-          await page.getByText(text.branch('Karrada'), { exact: true }).waitFor();
-          assert.equal(await page.getByRole('button', { name: text.branch('Karrada') }).count(), 0);
+          await page.getByText(text.branch(branch), { exact: true }).waitFor();
+          assert.equal(await page.getByRole('button', { name: text.branch(branch) }).count(), 0);
         } else {
           await page.getByText(text.noBranch, { exact: true }).waitFor();
           await page.getByText(text.noBranchHint, { exact: true }).waitFor();
           assert.equal(await page.evaluate((key) => localStorage.getItem(key), branchKey(entry.userId)), null);
         }
 
-        const menu = await openAccountMenu(page, entry.name, language);
+        const menu = await openAccountMenu(page, shown.name, language);
         assert.deepEqual(await itemNames(menu, 'menuitemradio'), [...text.themes, ...text.languages]);
         assert.deepEqual(await itemNames(menu, 'menuitem'), [text.notificationSettings, text.myPay, text.signOut]);
         const current = SHELL_TEXTS.en.languages[language === 'en' ? 0 : 1];
@@ -176,7 +178,7 @@ describe('application shell', () => {
         if (expected.text) await page.locator('main').getByText(expected.text, { exact: true }).waitFor({ timeout: 5_000 });
       }
       // Every address was reached inside the same session.
-      await accountButton(page, role(identifier).name, language).waitFor();
+      await accountButton(page, namesIn(role(identifier), language).name, language).waitFor();
       assert.deepEqual(faults, []);
     });
   }
