@@ -6,7 +6,7 @@ import { pageRequest, type Page } from '../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../access/viewScope.js';
 import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT, patientScope } from './access.js';
-import { PATIENT_ROW_SELECT, type PatientRecordRow } from './row.js';
+import { loadAnyPatientRow } from './row.js';
 import { PatientWriter } from './writer.js';
 import { prepared } from '../db/statements.js';
 
@@ -37,7 +37,7 @@ function visibleMerge(db: Db, editor: PatientWriter, id: string): MergeRow {
     | MergeRow
     | undefined;
   if (!row) throw serviceError('NOT_FOUND');
-  const target = prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(row.target_id) as PatientRecordRow;
+  const target = loadAnyPatientRow(db, row.target_id)!;
   const listed = db
     .prepare(`SELECT 1 FROM patients p WHERE p.id = @id AND ${scopeCondition('p', editor.scope)}`)
     .get({ id: target.id, ...scopeParameters(editor.scope) });
@@ -159,7 +159,7 @@ export function patientMerges(
 }
 
 // The merged patient is in the recycle bin once the merge is complete; the merge still names it.
-const anyPatient = (db: Db, id: string) => prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(id) as PatientRecordRow;
+const anyPatient = (db: Db, id: string) => loadAnyPatientRow(db, id)!;
 
 export const patientMergeFields = {
   PatientMerge: {
