@@ -143,11 +143,15 @@ describe('live subscriptions', () => {
     },
   );
 
-  it('delivers a patient’s chart events to whom may open the patient', async () => {
-    const client = await connected(await signedIn(h, 'reception'));
-    const id = client.subscribe(PATIENT_CHART_EVENTS, { patientId: 'patient-001' });
-    await waitForSubscribers('patientChartEvents:patient-001', 1);
-    publishChartEvent(h.server.services.live, 'patient-001', 'UPDATED', 'NOTE', 'note-001');
+  it.each([
+    ['who works in the patient’s branch', 'reception', 'patient-001'],
+    // The trainee works in no branch and sees only the patients they registered.
+    ['who registered the patient and sees only their own', 'trainee', 'patient-020'],
+  ])('delivers a patient’s chart events to a user %s', async (_case, user, patientId) => {
+    const client = await connected(await signedIn(h, user));
+    const id = client.subscribe(PATIENT_CHART_EVENTS, { patientId });
+    await waitForSubscribers(`patientChartEvents:${patientId}`, 1);
+    publishChartEvent(h.server.services.live, patientId, 'UPDATED', 'NOTE', 'note-001');
     await client.next((m) => m.id === id && m.type === 'next');
     expect(client.events(id)).toEqual([{ patientChartEvents: { kind: 'UPDATED', entity: 'NOTE', id: 'note-001' } }]);
   });

@@ -140,6 +140,11 @@ export class AuthService {
     return session;
   }
 
+  /** When an access token stops holding (epoch ms), or null for a token the service never issued. */
+  accessTokenExpiry(accessToken: string): number | null {
+    return this.store.accessTokenExpiry(hashToken(accessToken));
+  }
+
   forgotPassword(companyLogin: string, email: string): boolean {
     const companyId = this.store.companyIdByLogin(required(companyLogin, 'companyLogin'));
     const user = companyId ? this.store.userByEmail(companyId, required(email, 'email')) : null;

@@ -28,6 +28,11 @@ export type OneTimePurpose = 'reset' | 'verify' | 'link';
 export class AuthStore {
   constructor(private readonly db: Db) {}
 
+  accessTokenExpiry(tokenHash: string): number | null {
+    const row = prepared<[string], { expiresAt: number }>(this.db, 'SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(tokenHash);
+    return row?.expiresAt ?? null;
+  }
+
   companyIdByLogin(login: string): string | null {
     const row = prepared(this.db, 'SELECT id FROM companies WHERE login_name = ?').get(login) as { id: string } | undefined;
     return row?.id ?? null;

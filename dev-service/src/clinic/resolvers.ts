@@ -3,7 +3,7 @@ import { serviceError } from '../errors.js';
 import { loadCustomFields } from './customFields.js';
 import { clinicSettings } from './settings.js';
 import { parseInstant } from './calendar.js';
-import { prepared } from '../db/statements.js';
+import { clinicStore } from './store.js';
 
 // What screens read of the caller's clinic: its settings, tags, lists, custom fields, price lists and the doctors of
 // a branch.
@@ -25,8 +25,7 @@ function company(_: unknown, __: unknown, context: RequestContext) {
 }
 
 function patientTags(_: unknown, __: unknown, context: RequestContext) {
-  return prepared(context.services.db, 'SELECT id, name, color FROM tags WHERE company_id = ? ORDER BY position, name')
-    .all(context.caller().companyId);
+  return clinicStore(context.services.db).tags(context.caller().companyId);
 }
 
 /** The range a calendar question may span. */
@@ -43,10 +42,7 @@ function branchCalendar(_: unknown, args: { branchId: string; from: string; to: 
     throw serviceError('VALIDATION', { field: 'to', fields: ['to'] });
   }
   if (!caller.worksIn(args.branchId)) throw serviceError('NOT_FOUND');
-  const doctors = prepared(db, `SELECT u.id, u.name FROM users u JOIN user_branches ub ON ub.user_id = u.id
-       WHERE ub.branch_id = ? AND u.is_doctor = 1 AND u.disabled = 0
-       ORDER BY u.name COLLATE NOCASE, u.id`)
-    .all(args.branchId) as { id: string; name: string }[];
+  const doctors = clinicStore(db).doctorsOf(args.branchId);
   return { branchId: args.branchId, doctors: doctors.map((user) => ({ user })) };
 }
 
@@ -55,20 +51,13 @@ function customFields(_: unknown, args: { entity: 'PATIENT' }, context: RequestC
 }
 
 function companyLists(_: unknown, args: { kind: string }, context: RequestContext) {
-  return prepared(context.services.db, 'SELECT id, value FROM company_lists WHERE company_id = ? AND kind = ? ORDER BY position, id')
-    .all(context.caller().companyId, args.kind);
+  return clinicStore(context.services.db).lists(context.caller().companyId, args.kind);
 }
 
 function priceLists(_: unknown, __: unknown, context: RequestContext) {
   const caller = context.caller();
   caller.require('VIEW_PRICE_LIST');
-  const { db } = context.services;
-  const lists = prepared(db, 'SELECT id, name FROM price_lists WHERE company_id = ? ORDER BY position, id').all(caller.companyId) as {
-    id: string;
-    name: string;
-  }[];
-  const branches = prepared(db, 'SELECT branch_id AS id FROM price_list_branches WHERE price_list_id = ? ORDER BY branch_id');
-  return lists.map((list) => ({ ...list, branchIds: (branches.all(list.id) as { id: string }[]).map((row) => row.id) }));
+  return clinicStore(context.services.db).priceLists(caller.companyId);
 }
 
 export const clinicResolvers = {

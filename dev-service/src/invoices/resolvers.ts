@@ -1,10 +1,9 @@
 import type { RequestContext } from '../context.js';
 import { pageRequest, type Page } from '../lists/paging.js';
-import { PATIENT_ROW_SELECT } from '../patients/row.js';
+import { loadAnyPatientRow } from '../patients/row.js';
 import { serviceError } from '../errors.js';
 import { parseInvoiceSearch } from './invoiceSearch.js';
 import { InvoiceStore, type InvoiceRow } from './store.js';
-import { prepared } from '../db/statements.js';
 
 interface InvoicesArgs {
   filter?: { search?: string | null } | null;
@@ -25,8 +24,7 @@ export const invoiceResolvers = {
     displayNumber: (invoice: InvoiceRow) => `INV-${invoice.number}`,
     branch: (invoice: InvoiceRow) => ({ id: invoice.branchId, name: invoice.branchName }),
     patient: (invoice: InvoiceRow, _: unknown, context: RequestContext) => {
-      const row = prepared(context.services.db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`)
-        .get(invoice.patientId);
+      const row = loadAnyPatientRow(context.services.db, invoice.patientId);
       if (!row) throw serviceError('INTERNAL');
       return row;
     },

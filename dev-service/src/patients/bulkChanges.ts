@@ -16,7 +16,7 @@ export const MAX_DUE_NOTE_LENGTH = 500;
 
 const invalid = (field: string) => serviceError('VALIDATION', { field, fields: [field] });
 
-function editor(context: RequestContext, ...requirements: Requirement[]): PatientWriter {
+function writerFor(context: RequestContext, ...requirements: Requirement[]): PatientWriter {
   const caller = context.caller();
   const writer = new PatientWriter(context.services, caller);
   // The directory's writes are for callers who see patients: one who sees none is refused even for an empty selection.
@@ -46,7 +46,7 @@ export function dueValues(dueDate: string | null | undefined, dueNote: string | 
 }
 
 export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; add: string[]; remove: string[] }, context: RequestContext): number {
-  const patients = editor(context, EDIT_PATIENT);
+  const patients = writerFor(context, EDIT_PATIENT);
   return inTransaction(context, patients, () => {
     const add = patients.checkTags(args.add, 'add');
     const remove = new Set(patients.checkTags(args.remove, 'remove'));
@@ -59,7 +59,7 @@ export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; 
 }
 
 export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: string[]; practitionerId?: string | null }, context: RequestContext): number {
-  const patients = editor(context, EDIT_PATIENT);
+  const patients = writerFor(context, EDIT_PATIENT);
   const practitionerId = args.practitionerId ?? null;
   if (practitionerId !== null) {
     const doctor = prepared(context.services.db, 'SELECT 1 FROM users WHERE id = ? AND company_id = ? AND is_doctor = 1')
@@ -70,7 +70,7 @@ export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: strin
 }
 
 export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[]; value: boolean }, context: RequestContext): number {
-  const patients = editor(context, EDIT_PATIENT);
+  const patients = writerFor(context, EDIT_PATIENT);
   const now = context.services.clock.nowIso();
   return inTransaction(context, patients, () =>
     count(patients.visible(args.patientIds), (row) =>
@@ -83,7 +83,7 @@ export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[];
 
 /** Moves patients to the recycle bin; all or none: CONFLICT when one still has an appointment to come. */
 export function bulkDeletePatients(_: unknown, args: { patientIds: string[] }, context: RequestContext): number {
-  const patients = editor(context, 'DELETE_PATIENTS_DETAILS');
+  const patients = writerFor(context, 'DELETE_PATIENTS_DETAILS');
   requireDeleteAllowed(context.services.db, patients.companyId);
   const now = context.services.clock.nowIso();
   return inTransaction(context, patients, () => {
@@ -103,7 +103,7 @@ function confirm(patients: PatientWriter, row: PatientRecordRow): number {
 }
 
 export function bulkConfirmPatients(_: unknown, args: { patientIds: string[] }, context: RequestContext): number {
-  const patients = editor(context, 'CONFIRM_PATIENT_DETAILS');
+  const patients = writerFor(context, 'CONFIRM_PATIENT_DETAILS');
   return inTransaction(context, patients, () =>
     count(patients.visible(args.patientIds), (row) => {
       if (row.is_pending !== 1) return false;
@@ -118,14 +118,14 @@ export function bulkSetPatientDueDate(
   args: { patientIds: string[]; dueDate?: string | null; dueNote?: string | null },
   context: RequestContext,
 ): number {
-  const patients = editor(context, EDIT_PATIENT);
+  const patients = writerFor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.change(row, values)));
 }
 
 /** Approves a pending registration with the clinic's next file number; VALIDATION when it is not pending. */
 export function confirmPatient(_: unknown, args: { id: string }, context: RequestContext) {
-  const patients = editor(context, 'CONFIRM_PATIENT_DETAILS');
+  const patients = writerFor(context, 'CONFIRM_PATIENT_DETAILS');
   return inTransaction(context, patients, () => {
     const row = patients.one(args.id);
     if (row.is_pending !== 1) throw invalid('id');
@@ -135,7 +135,7 @@ export function confirmPatient(_: unknown, args: { id: string }, context: Reques
 
 /** Moves a pending registration to the recycle bin. */
 export function rejectPatient(_: unknown, args: { id: string }, context: RequestContext): boolean {
-  const patients = editor(context, 'CONFIRM_PATIENT_DETAILS');
+  const patients = writerFor(context, 'CONFIRM_PATIENT_DETAILS');
   requireDeleteAllowed(context.services.db, patients.companyId);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.id);
@@ -147,7 +147,7 @@ export function rejectPatient(_: unknown, args: { id: string }, context: Request
 }
 
 export function setPatientTags(_: unknown, args: { patientId: string; tagIds: string[] }, context: RequestContext): PatientRecordRow {
-  const patients = editor(context, EDIT_PATIENT);
+  const patients = writerFor(context, EDIT_PATIENT);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);
     patients.setTags(row, patients.checkTags(args.tagIds, 'tagIds'));
@@ -160,7 +160,7 @@ export function setPatientDueDate(
   args: { patientId: string; dueDate?: string | null; dueNote?: string | null },
   context: RequestContext,
 ): PatientRecordRow {
-  const patients = editor(context, EDIT_PATIENT);
+  const patients = writerFor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);

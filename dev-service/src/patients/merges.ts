@@ -6,7 +6,7 @@ import { pageRequest, type Page } from '../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../access/viewScope.js';
 import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT, patientScope } from './access.js';
-import { PATIENT_ROW_SELECT, type PatientRecordRow } from './row.js';
+import { loadAnyPatientRow } from './row.js';
 import { PatientWriter } from './writer.js';
 import { prepared } from '../db/statements.js';
 
@@ -23,24 +23,24 @@ export interface MergeRow {
 
 const MERGE_COLUMNS = 'm.id, m.company_id, m.source_id, m.target_id, m.status, m.created_at';
 
-function mergeEditor(context: RequestContext): PatientWriter {
+function mergeWriter(context: RequestContext): PatientWriter {
   const caller = context.caller();
-  const editor = new PatientWriter(context.services, caller);
-  void editor.scope;
+  const writer = new PatientWriter(context.services, caller);
+  void writer.scope;
   caller.require(EDIT_PATIENT, 'DELETE_PATIENTS_DETAILS');
-  return editor;
+  return writer;
 }
 
 /** A merge of the caller's clinic whose kept patient the caller may see; NOT_FOUND otherwise. */
-function visibleMerge(db: Db, editor: PatientWriter, id: string): MergeRow {
-  const row = prepared(db, `SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.id = ? AND m.company_id = ?`).get(id, editor.companyId) as
+function visibleMerge(db: Db, writer: PatientWriter, id: string): MergeRow {
+  const row = prepared(db, `SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.id = ? AND m.company_id = ?`).get(id, writer.companyId) as
     | MergeRow
     | undefined;
   if (!row) throw serviceError('NOT_FOUND');
-  const target = prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(row.target_id) as PatientRecordRow;
+  const target = loadAnyPatientRow(db, row.target_id)!;
   const listed = db
-    .prepare(`SELECT 1 FROM patients p WHERE p.id = @id AND ${scopeCondition('p', editor.scope)}`)
-    .get({ id: target.id, ...scopeParameters(editor.scope) });
+    .prepare(`SELECT 1 FROM patients p WHERE p.id = @id AND ${scopeCondition('p', writer.scope)}`)
+    .get({ id: target.id, ...scopeParameters(writer.scope) });
   if (!listed) throw serviceError('NOT_FOUND');
   return row;
 }
@@ -54,40 +54,40 @@ function inPendingMerge(db: Db, patientId: string): boolean {
 
 export function requestPatientMerge(_: unknown, args: { sourceId: string; targetId: string }, context: RequestContext): MergeRow {
   const { db, clock } = context.services;
-  const editor = mergeEditor(context);
+  const writer = mergeWriter(context);
   if (args.sourceId === args.targetId) throw serviceError('VALIDATION', { field: 'sourceId', fields: ['sourceId', 'targetId'] });
   return db.transaction(() => {
-    const source = editor.one(args.sourceId);
-    const target = editor.one(args.targetId);
+    const source = writer.one(args.sourceId);
+    const target = writer.one(args.targetId);
     // A registration waiting for approval is approved or rejected, not merged.
     if (source.is_pending === 1) throw serviceError('VALIDATION', { field: 'sourceId', fields: ['sourceId'] });
     if (target.is_pending === 1) throw serviceError('VALIDATION', { field: 'targetId', fields: ['targetId'] });
     if (inPendingMerge(db, source.id) || inPendingMerge(db, target.id)) throw serviceError('CONFLICT');
     const merge: MergeRow = {
       id: `merge-${crypto.randomUUID()}`,
-      company_id: editor.companyId,
+      company_id: writer.companyId,
       source_id: source.id,
       target_id: target.id,
       status: 'PENDING',
       created_at: clock.nowIso(),
     };
     prepared(db, `INSERT INTO patient_merges (id, company_id, source_id, target_id, status, requested_by, created_at)
-       VALUES (@id, @company_id, @source_id, @target_id, @status, @userId, @created_at)`).run({ ...merge, userId: editor.userId });
-    editor.log(merge.id, 'CREATE', { sourceId: { from: null, to: source.id }, targetId: { from: null, to: target.id } }, merge.created_at, 'PatientMerge');
+       VALUES (@id, @company_id, @source_id, @target_id, @status, @userId, @created_at)`).run({ ...merge, userId: writer.userId });
+    writer.log(merge.id, 'CREATE', { sourceId: { from: null, to: source.id }, targetId: { from: null, to: target.id } }, merge.created_at, 'PatientMerge');
     return merge;
   })();
 }
 
 /** Cancels the pending merges a patient takes part in (one moved to the recycle bin can no longer be merged). */
-export function cancelMergesOf(db: Db, editor: PatientWriter, patientId: string, at: string): void {
+export function cancelMergesOf(db: Db, writer: PatientWriter, patientId: string, at: string): void {
   const merges = prepared(db, `SELECT ${MERGE_COLUMNS} FROM patient_merges m WHERE m.status = 'PENDING' AND (m.source_id = ? OR m.target_id = ?)`)
     .all(patientId, patientId) as MergeRow[];
-  for (const merge of merges) settle(db, editor, merge, 'CANCELED', at);
+  for (const merge of merges) settle(db, writer, merge, 'CANCELED', at);
 }
 
-function settle(db: Db, editor: PatientWriter, merge: MergeRow, status: MergeStatus, at: string): MergeRow {
-  prepared(db, 'UPDATE patient_merges SET status = ?, settled_by = ?, settled_at = ? WHERE id = ?').run(status, editor.userId, at, merge.id);
-  editor.log(merge.id, 'STATUS_CHANGE', { status: { from: merge.status, to: status } }, at, 'PatientMerge');
+function settle(db: Db, writer: PatientWriter, merge: MergeRow, status: MergeStatus, at: string): MergeRow {
+  prepared(db, 'UPDATE patient_merges SET status = ?, settled_by = ?, settled_at = ? WHERE id = ?').run(status, writer.userId, at, merge.id);
+  writer.log(merge.id, 'STATUS_CHANGE', { status: { from: merge.status, to: status } }, at, 'PatientMerge');
   return { ...merge, status };
 }
 
@@ -109,33 +109,33 @@ function moveFamilyLinks(db: Db, sourceId: string, targetId: string): void {
 /** Folds the source into the target: tags, recall date and family links move, the source goes to the recycle bin. */
 export function completePatientMerge(_: unknown, args: { id: string }, context: RequestContext): MergeRow {
   const { db, clock } = context.services;
-  const editor = mergeEditor(context);
-  requireDeleteAllowed(db, editor.companyId);
+  const writer = mergeWriter(context);
+  requireDeleteAllowed(db, writer.companyId);
   const completed = db.transaction(() => {
-    const merge = visibleMerge(db, editor, args.id);
+    const merge = visibleMerge(db, writer, args.id);
     if (merge.status !== 'PENDING') throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
-    const source = editor.one(merge.source_id);
-    const target = editor.one(merge.target_id);
+    const source = writer.one(merge.source_id);
+    const target = writer.one(merge.target_id);
     const at = clock.nowIso();
-    editor.setTags(target, [...new Set([...editor.tagIds(target.id), ...editor.tagIds(source.id)])]);
+    writer.setTags(target, [...new Set([...writer.tagIds(target.id), ...writer.tagIds(source.id)])]);
     if (source.due_date !== null && (target.due_date === null || source.due_date < target.due_date)) {
-      editor.change(target, { due_date: source.due_date, due_note: source.due_note });
+      writer.change(target, { due_date: source.due_date, due_note: source.due_note });
     }
     moveFamilyLinks(db, source.id, target.id);
-    editor.change(source, { deleted_at: at }, 'DELETE');
-    return settle(db, editor, merge, 'COMPLETED', at);
+    writer.change(source, { deleted_at: at }, 'DELETE');
+    return settle(db, writer, merge, 'COMPLETED', at);
   })();
-  editor.publishChanges();
+  writer.publishChanges();
   return completed;
 }
 
 export function cancelPatientMerge(_: unknown, args: { id: string }, context: RequestContext): MergeRow {
   const { db, clock } = context.services;
-  const editor = mergeEditor(context);
+  const writer = mergeWriter(context);
   return db.transaction(() => {
-    const merge = visibleMerge(db, editor, args.id);
+    const merge = visibleMerge(db, writer, args.id);
     if (merge.status !== 'PENDING') throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
-    return settle(db, editor, merge, 'CANCELED', clock.nowIso());
+    return settle(db, writer, merge, 'CANCELED', clock.nowIso());
   })();
 }
 
@@ -159,7 +159,7 @@ export function patientMerges(
 }
 
 // The merged patient is in the recycle bin once the merge is complete; the merge still names it.
-const anyPatient = (db: Db, id: string) => prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(id) as PatientRecordRow;
+const anyPatient = (db: Db, id: string) => loadAnyPatientRow(db, id)!;
 
 export const patientMergeFields = {
   PatientMerge: {

@@ -71,6 +71,11 @@ export function loadPatientRow(db: Db, id: string): PatientRecordRow | null {
   return row ?? null;
 }
 
+/** A patient by id whether or not it is in the recycle bin (a merge or an invoice still names it); null when unknown. */
+export function loadAnyPatientRow(db: Db, id: string): PatientRecordRow | null {
+  return prepared<[string], PatientRecordRow>(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`).get(id) ?? null;
+}
+
 const joinName = (first: string | null, last: string | null) => [first, last].map((part) => part?.trim() ?? '').filter(Boolean).join(' ');
 
 /** The server's one-line name: the Arabic-script name when there is one, else the English name. */

@@ -258,6 +258,31 @@ export class PatientWriter {
     publishPatientChanged(this.services, patient.id, action === 'DELETE' ? 'DELETED' : 'UPDATED');
   }
 
+  /** Disables or enables the patient from the record; the log names the state only. */
+  setDisabled(patient: PatientRecordRow, value: boolean): void {
+    this.record(patient, 'STATUS_CHANGE', { isDisabled: { from: !value, to: value } }, (at) => {
+      prepared(this.db, 'UPDATE patients SET is_disabled = ?, disabled_at = ?, updated_at = ? WHERE id = ?').run(
+        value ? 1 : 0, value ? at : null, at, patient.id,
+      );
+    });
+  }
+
+  /** Gives a temporary patient the clinic's next free file number, which the search then finds the patient by. */
+  assignFileNumber(patient: PatientRecordRow): void {
+    // Read inside the transaction so that two desks never get the same number (writes here are synchronous).
+    this.record(patient, 'UPDATE', { fileNumber: { from: patient.file_number, to: this.nextFileNumber() } }, (at) => {
+      prepared(this.db, 'UPDATE patients SET file_number = ?, updated_at = ? WHERE id = ?').run(this.nextFileNumber(), at, patient.id);
+      this.refreshSearchText(patient.id);
+    });
+  }
+
+  /** Moves the patient to the recycle bin. */
+  moveToRecycleBin(patient: PatientRecordRow): void {
+    this.record(patient, 'DELETE', { deletedAt: { from: null, to: this.clock.nowIso() } }, (at) => {
+      prepared(this.db, 'UPDATE patients SET deleted_at = ?, updated_at = ? WHERE id = ? AND deleted_at IS NULL').run(at, at, patient.id);
+    });
+  }
+
   /** Tells open records about every patient changed; call after the transaction has committed. */
   publishChanges(): void {
     for (const [id, kind] of this.changed) publishPatientChanged(this.services, id, kind);
@@ -268,8 +293,7 @@ export class PatientWriter {
     logChange(this.db, { companyId: this.companyId, entityType, entityId, action, changes, userId: this.userId, at });
   }
 
-  /** Writes the patient's search text again from the stored row (names, file number, phones). */
-  refreshSearchText(id: string): void {
+  private refreshSearchText(id: string): void {
     const row = prepared(this.db, 'SELECT * FROM patients WHERE id = ?').get(id) as PatientRecordRow;
     const text = patientSearchText({
       firstName: row.first_name,

@@ -2,11 +2,9 @@ import type { Server } from 'node:http';
 import { GraphQLError, parse, subscribe, type ExecutionArgs, type GraphQLSchema } from 'graphql';
 import { handleProtocols, makeServer, MessageType, stringifyMessage } from 'graphql-ws';
 import WebSocket, { WebSocketServer } from 'ws';
-import { hashToken } from '../auth/tokens.js';
 import { bearerToken, requestContext, type Services } from '../context.js';
 import { GRAPHQL_BODY_LIMIT } from '../http/graphqlHandler.js';
 import { requestCostProblem } from '../schema/requestCost.js';
-import { prepared } from '../db/statements.js';
 
 /** Close codes the client acts on. */
 export const CLOSE_UNAUTHORIZED = 4401;
@@ -69,11 +67,9 @@ export function attachLiveEvents(
       return !refused;
     };
     const scheduleExpiry = () => {
-      const row = prepared(services.db, 'SELECT expires_at AS expiresAt FROM access_tokens WHERE token_hash = ?').get(hashToken(token)) as
-        | { expiresAt: number }
-        | undefined;
-      if (!row) return;
-      const wait = Math.min(Math.max(row.expiresAt - services.clock.now(), 0), MAX_TIMER_MS);
+      const expiresAt = services.auth.accessTokenExpiry(token);
+      if (expiresAt === null) return;
+      const wait = Math.min(Math.max(expiresAt - services.clock.now(), 0), MAX_TIMER_MS);
       expiryTimer = setTimeout(() => {
         if (check()) scheduleExpiry();
       }, wait);

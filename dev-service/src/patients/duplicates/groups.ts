@@ -3,9 +3,8 @@ import type { RequestContext } from '../../context.js';
 import { pageRequest, type Page } from '../../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
 import { patientScope } from '../access.js';
-import { PATIENT_ROW_SELECT, patientDisplayName, type PatientRecordRow } from '../row.js';
+import { loadAnyPatientRow, patientDisplayName, type PatientRecordRow } from '../row.js';
 import { MATCH_ORDER, type DuplicateMatch } from './match.js';
-import { prepared } from '../../db/statements.js';
 
 export interface DuplicateGroup {
   key: string;
@@ -85,10 +84,9 @@ export function duplicatePatientGroups(
     )
     .all(scopeParameters(scope)) as DuplicateCandidate[];
   const groups = findDuplicateGroups(rows);
-  const whole = prepared(db, `${PATIENT_ROW_SELECT} WHERE p.id = ?`);
   const items = groups.slice(page.offset, page.offset + page.pageSize).map((group) => ({
     ...group,
-    patients: group.patients.map((row) => whole.get(row.id) as PatientRecordRow),
+    patients: group.patients.map((row) => loadAnyPatientRow(db, row.id)!),
   }));
   return { items, total: groups.length, page: page.page, pageSize: page.pageSize };
 }
