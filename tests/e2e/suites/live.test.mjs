@@ -9,6 +9,7 @@ import { signInAs } from '../lib/signIn.mjs';
 
 const BELL = /^Notifications, /;
 const OWNER_ID = 'user-owner';
+const INACTIVITY_LIMIT_MS = 45_000;
 
 /** Waits until `check` holds, polling; fails with `what` when it never does. */
 async function until(check, what, timeoutMs = 15_000) {
@@ -35,6 +36,8 @@ describe('live events connection', () => {
   before(async () => {
     service = await startService();
     browser = await launchBrowser();
+    // The page's timers run on a clock the tests can move on; until they do, time flows as usual.
+    await browser.context.clock.install();
     page = await browser.context.newPage();
     faults = await watchForFaults(page);
     page.on('websocket', (ws) => {
@@ -127,12 +130,14 @@ describe('live events connection', () => {
     await notificationReachesBell();
   });
 
-  test('a silent socket is given up after the inactivity limit and a new one opened', { timeout: 75_000 }, async () => {
+  test('a silent socket is given up after the inactivity limit and a new one opened', async () => {
     const count = sockets.length;
     const silent = sockets.at(-1);
-    await control('silence', { ms: 60_000 });
-    // The page ends the silent socket itself; the service speaks again before the next one asks to connect.
-    await until(() => silent.closed || sockets.length > count, 'the silent socket to end', 60_000);
+    await control('silence', { ms: 120_000 });
+    // The page's clock passes the limit at once; the page ends the silent socket itself, and the service speaks
+    // again before the next one asks to connect.
+    await page.clock.fastForward(INACTIVITY_LIMIT_MS);
+    await until(() => silent.closed || sockets.length > count, 'the silent socket to end');
     await control('silence', { ms: 0 });
     await untilLiveOn(count);
     await notificationReachesBell();
