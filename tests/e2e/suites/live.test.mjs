@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
-import { signInAs } from '../lib/signIn.mjs';
+import { openSignedIn } from '../lib/signedIn.mjs';
 
 const BELL = /^Notifications, /;
 const OWNER_ID = 'user-owner';
@@ -36,8 +36,6 @@ describe('live events connection', () => {
   before(async () => {
     service = await startService();
     browser = await launchBrowser();
-    // The page's timers run on a clock the tests can move on; until they do, time flows as usual.
-    await browser.context.clock.install();
     page = await browser.context.newPage();
     faults = await watchForFaults(page);
     page.on('websocket', (ws) => {
@@ -53,9 +51,7 @@ describe('live events connection', () => {
       ws.on('close', () => { entry.closed = true; });
       sockets.push(entry);
     });
-    await page.goto(`${service.url}/`);
-    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await signInAs(page, { identifier: 'owner', language: 'en' });
+    await openSignedIn(page, service, { identifier: 'owner' });
     await page.getByRole('button', { name: BELL }).waitFor({ timeout: 15_000 });
     await untilLiveOn(0);
   });
@@ -131,7 +127,13 @@ describe('live events connection', () => {
   });
 
   test('a silent socket is given up after the inactivity limit and a new one opened', async () => {
-    const count = sockets.length;
+    // From here the page's timers run on a clock the test can move on; until it does, time flows as usual. A new
+    // socket is opened under that clock, so its inactivity timer is one the test can move past.
+    await page.clock.install();
+    let count = sockets.length;
+    await control('drop');
+    await untilLiveOn(count);
+    count = sockets.length;
     const silent = sockets.at(-1);
     await control('silence', { ms: 120_000 });
     // The page's clock passes the limit at once; the page ends the silent socket itself, and the service speaks
