@@ -1,9 +1,11 @@
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
-import { defineConfig } from 'vitest/config';
+import { defineConfig, type ViteUserConfig } from 'vitest/config';
 
+const clientRoot = fileURLToPath(new URL('.', import.meta.url));
 const cspScript = fileURLToPath(new URL('../scripts/csp.mjs', import.meta.url));
 
 /** The development content security policy, once the policy script exists; none before. */
@@ -57,11 +59,67 @@ export default defineConfig(({ command, mode }) => ({
       },
     },
   },
-  test: {
-    environment: 'jsdom',
-    include: ['**/*.test.{ts,tsx}'],
-    exclude: ['node_modules/**', 'dist/**'],
-    restoreMocks: true,
-    setupFiles: ['./foundation/testing/setup.ts'],
-  },
+  test: mode === 'test' ? clientTests() : undefined,
 }));
+
+/**
+ * Where each client test runs. Plain logic runs in Node; only tests that need a document pay for jsdom:
+ *  - `*.test.tsx` (components, and hooks rendered into a page) run in jsdom;
+ *  - `*.test.ts` run in Node, unless the file's first line is `// @vitest-environment jsdom` (logic that reads the
+ *    page: the document's attributes, local storage, keyboard events, a hook rendered without JSX).
+ * Each file says what it needs itself, so the split never rests on a list kept by hand.
+ */
+function clientTests(): ViteUserConfig['test'] {
+  const exclude = ['node_modules/**', 'dist/**'];
+  const logicInDocument = logicTestsNeedingDocument(clientRoot);
+  return {
+    exclude,
+    restoreMocks: true,
+    unstubGlobals: true,
+    projects: [
+      {
+        extends: true,
+        test: {
+          name: 'logic',
+          environment: 'node',
+          // Logic files share one worker and its loaded modules instead of paying for a fresh process each; they
+          // hold no page and every fake they install is undone after each test.
+          pool: 'threads',
+          isolate: false,
+          include: ['**/*.test.ts'],
+          exclude: [...exclude, ...logicInDocument],
+          setupFiles: ['./foundation/testing/setup.ts'],
+        },
+      },
+      {
+        extends: true,
+        test: {
+          name: 'document',
+          environment: 'jsdom',
+          // Worker threads start faster than processes; each file still gets a fresh one and a fresh document.
+          pool: 'threads',
+          // A whole page rendered on a machine shared with other work can take longer than the default limit.
+          testTimeout: 30_000,
+          include: ['**/*.test.tsx', ...logicInDocument],
+          setupFiles: ['./foundation/testing/setup.ts', './foundation/testing/setupDocument.ts'],
+          // The clinic schema is read and checked once per run and handed to every fake clinic service.
+          globalSetup: ['./foundation/testing/fakeClinic/schemaOnce.ts'],
+        },
+      },
+    ],
+  };
+}
+
+const DOCUMENT_PRAGMA = '// @vitest-environment jsdom';
+
+/** The `.test.ts` files under `folder` whose first line asks for a document, relative to the client folder. */
+function logicTestsNeedingDocument(folder: string): string[] {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) {
+      return entry.name.startsWith('.') || ['node_modules', 'dist', 'src'].includes(entry.name) ? [] : logicTestsNeedingDocument(path);
+    }
+    if (!entry.name.endsWith('.test.ts')) return [];
+    return readFileSync(path, 'utf8').split('\n', 1)[0]?.trim() === DOCUMENT_PRAGMA ? [relative(clientRoot, path)] : [];
+  });
+}

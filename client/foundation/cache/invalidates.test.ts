@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { gql, type ApolloClient, type TypedDocumentNode } from '@apollo/client';
 import { ApolloProvider, useMutation } from '@apollo/client/react';
 import { act, renderHook } from '@testing-library/react';

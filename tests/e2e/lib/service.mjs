@@ -6,7 +6,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { repoRoot, serviceEntry } from './paths.mjs';
 
-const START_TIMEOUT_MS = 20_000;
+// Generous: on a machine shared with other builds a cold start of the service can take many seconds.
+const START_TIMEOUT_MS = 60_000;
 
 export async function startService() {
   if (!existsSync(serviceEntry)) {

@@ -5,10 +5,11 @@ import { after, before, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
-import { signInAs } from '../lib/signIn.mjs';
+import { openSignedIn } from '../lib/signedIn.mjs';
 
 const BELL = /^Notifications, /;
 const OWNER_ID = 'user-owner';
+const INACTIVITY_LIMIT_MS = 45_000;
 
 /** Waits until `check` holds, polling; fails with `what` when it never does. */
 async function until(check, what, timeoutMs = 15_000) {
@@ -50,9 +51,7 @@ describe('live events connection', () => {
       ws.on('close', () => { entry.closed = true; });
       sockets.push(entry);
     });
-    await page.goto(`${service.url}/`);
-    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await signInAs(page, { identifier: 'owner', language: 'en' });
+    await openSignedIn(page, service, { identifier: 'owner' });
     await page.getByRole('button', { name: BELL }).waitFor({ timeout: 15_000 });
     await untilLiveOn(0);
   });
@@ -127,12 +126,20 @@ describe('live events connection', () => {
     await notificationReachesBell();
   });
 
-  test('a silent socket is given up after the inactivity limit and a new one opened', { timeout: 75_000 }, async () => {
-    const count = sockets.length;
+  test('a silent socket is given up after the inactivity limit and a new one opened', async () => {
+    // From here the page's timers run on a clock the test can move on; until it does, time flows as usual. A new
+    // socket is opened under that clock, so its inactivity timer is one the test can move past.
+    await page.clock.install();
+    let count = sockets.length;
+    await control('drop');
+    await untilLiveOn(count);
+    count = sockets.length;
     const silent = sockets.at(-1);
-    await control('silence', { ms: 60_000 });
-    // The page ends the silent socket itself; the service speaks again before the next one asks to connect.
-    await until(() => silent.closed || sockets.length > count, 'the silent socket to end', 60_000);
+    await control('silence', { ms: 120_000 });
+    // The page's clock passes the limit at once; the page ends the silent socket itself, and the service speaks
+    // again before the next one asks to connect.
+    await page.clock.fastForward(INACTIVITY_LIMIT_MS);
+    await until(() => silent.closed || sockets.length > count, 'the silent socket to end');
     await control('silence', { ms: 0 });
     await untilLiveOn(count);
     await notificationReachesBell();

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
-import { signInAs } from '../lib/signIn.mjs';
+import { openSignedIn } from '../lib/signedIn.mjs';
 
 // Written out by hand, so that a wrong text in the client shows up here.
 const BELL = /^Notifications, /;
@@ -21,9 +21,7 @@ describe('notification centre', () => {
     browser = await launchBrowser();
     page = await browser.context.newPage();
     faults = await watchForFaults(page);
-    await page.goto(`${service.url}/`);
-    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await signInAs(page, { identifier: 'owner', language: 'en' });
+    await openSignedIn(page, service, { identifier: 'owner' });
     await page.getByRole('button', { name: BELL }).waitFor({ timeout: 15_000 });
   });
   after(async () => {

@@ -8,7 +8,7 @@ import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { DEMO_PASSWORD } from '../lib/demoClinic.mjs';
 import { startService } from '../lib/service.mjs';
 import { goWithinApp } from '../lib/shell.mjs';
-import { signInAs } from '../lib/signIn.mjs';
+import { openSignedIn } from '../lib/signedIn.mjs';
 
 // A name inside a sentence sits in its own bidirectional isolate.
 const isolate = (text) => `\u2068${text}\u2069`;
@@ -73,9 +73,7 @@ describe('patient directory', () => {
     browser = await launchBrowser();
     page = await browser.context.newPage();
     faults = await watchForFaults(page);
-    await page.goto(`${service.url}/`);
-    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await signInAs(page, { identifier: 'owner' });
+    await openSignedIn(page, service, { identifier: 'owner' });
     await page.getByRole('button', { name: TEXTS.shellReady }).waitFor({ timeout: 15_000 });
     await goWithinApp(page, '/patients');
     await page.getByRole('table', { name: TEXTS.table }).waitFor({ timeout: 15_000 });

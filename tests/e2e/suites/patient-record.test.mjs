@@ -6,7 +6,8 @@ import { after, before, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { DEMO_PASSWORD } from '../lib/demoClinic.mjs';
 import { startService } from '../lib/service.mjs';
-import { signInAs } from '../lib/signIn.mjs';
+import { goWithinApp } from '../lib/shell.mjs';
+import { openSignedIn } from '../lib/signedIn.mjs';
 
 // Written out by hand, so that a wrong text in the client shows up here.
 const TEXTS = {
@@ -65,10 +66,8 @@ describe('patient record', () => {
     otherDesk = await launchBrowser();
     page = await desk.context.newPage();
     faults = await watchForFaults(page);
-    await page.goto(`${service.url}/patients`);
-    await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
-    await signInAs(page, { identifier: 'owner' });
-    await page.waitForURL((url) => url.pathname === '/patients', { timeout: 15_000 });
+    await openSignedIn(page, service, { identifier: 'owner' });
+    await goWithinApp(page, '/patients');
     // Only what goes wrong on the record counts here.
     faults.length = 0;
   });

@@ -1,4 +1,5 @@
-// One real request that outlives the client's 30-second time-out. Kept alone: it costs half a minute.
+// One real request that outlives the client's 30-second time-out. The page's clock is moved on past the limit, so
+// the journey takes seconds while the client's own timer, at its shipped value, still ends the request.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchBrowser } from '../lib/browser.mjs';
@@ -6,12 +7,16 @@ import { openHarness, runQuery } from '../lib/harness.mjs';
 import { MESSAGES } from '../lib/messages.mjs';
 import { startService } from '../lib/service.mjs';
 
+const REQUEST_TIME_OUT_MS = 30_000;
+
 let service;
 let browser;
 
 before(async () => {
   service = await startService();
   browser = await launchBrowser();
+  // The page's timers run on a clock the test can move on; until it does, time flows as usual.
+  await browser.context.clock.install();
 });
 after(async () => {
   await browser?.close();
@@ -22,11 +27,15 @@ test('a request the service holds past the time-out is aborted and reported as N
   const page = await openHarness(browser.context, service.url);
   const isGraphql = (request) => new URL(request.url()).pathname === '/graphql';
   const abandoned = page.waitForEvent('requestfailed', { predicate: isGraphql, timeout: 60_000 });
-  await service.failNext({ delayMs: 40_000 });
+  const sent = page.waitForEvent('request', { predicate: isGraphql });
+  // Held far longer than the journey lasts: only the client's time-out can end it.
+  await service.failNext({ delayMs: 120_000 });
 
-  assert.deepEqual(await runQuery(page, 'query Ping { ping }'), {
-    error: { code: 'NETWORK', message: MESSAGES.NETWORK },
-  });
+  const outcome = runQuery(page, 'query Ping { ping }');
+  await sent;
+  await page.clock.fastForward(REQUEST_TIME_OUT_MS);
+
+  assert.deepEqual(await outcome, { error: { code: 'NETWORK', message: MESSAGES.NETWORK } });
   // The client gave the request up itself: the browser reports it aborted, not answered.
   assert.match((await abandoned).failure()?.errorText ?? '', /ABORTED/);
 });

@@ -2,32 +2,13 @@
  * For the chart's tests: the chart tab in a small signed-in page. Queries and mutations run against the shared
  * schema over an in-memory chart; the requests received are kept for the tests to read.
  */
-import { ApolloClient, ApolloLink, InMemoryCache } from '@apollo/client';
-import { ApolloProvider } from '@apollo/client/react';
-import { render } from '@testing-library/react';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { buildSchema, execute, type ExecutionResult } from 'graphql';
 import { useState } from 'react';
-import { Observable } from 'rxjs';
-import { Toaster } from 'sonner';
 import type { ChartFindingMarkFieldsFragment } from '../../../src/gql/graphql';
-import { typePolicies } from '../../../foundation/api/typePolicies';
-import { I18nProvider } from '../../../foundation/i18n/I18nProvider';
-import { createFormatters } from '../../../foundation/locale/numbers/formatters';
-import { grantedFrom } from '../../../foundation/shell/access/accessLevel';
-import { ShellContext } from '../../../foundation/shell/context/shellContext';
+import { ClinicService } from '../../../foundation/testing/fakeClinic/fakeClinic';
+import { renderInClinic } from '../../../foundation/testing/fakeClinic/renderInClinic';
 import { fakeMe } from '../../../foundation/testing/fakeMe';
 import type { ChartFilter } from '../../teeth/chartLayout';
 import { ChartTab } from '../ChartTab';
-
-const schemaFolder = join(import.meta.dirname, '../../../../schema');
-const schema = buildSchema(
-  readdirSync(schemaFolder)
-    .filter((name) => name.endsWith('.graphql'))
-    .map((name) => readFileSync(join(schemaFolder, name), 'utf8'))
-    .join('\n'),
-);
 
 const CARIES = { id: 'cond-caries', groupId: 'group-1', name: 'Caries', nameAr: 'تسوس', code: 'K02', color: null, iconKey: null, toothEffect: 'CARIES' };
 const MISSING = { id: 'cond-missing', groupId: 'group-1', name: 'Missing tooth', nameAr: null, code: null, color: null, iconKey: null, toothEffect: 'MISSING' };
@@ -41,13 +22,12 @@ export function findingMark(id: string, tooth: number | null, overrides: Partial
 }
 
 /** The service side: one patient's chart and the requests received. */
-export class ChartStore {
+export class ChartStore extends ClinicService {
   findings: ChartFindingMarkFieldsFragment[] = [];
   dentition: string | null = null;
   effectiveDentition = 'ADULT';
   primaryTeeth: number[] = [];
   notation = 'FDI';
-  readonly requests: { operationName: string; variables: Record<string, unknown> }[] = [];
   private readonly resolved = new Map<string, ChartFindingMarkFieldsFragment>();
 
   private toothFinding(mark: ChartFindingMarkFieldsFragment, resolvedAt: string | null) {
@@ -58,11 +38,16 @@ export class ChartStore {
     };
   }
 
-  sent(operationName: string) {
-    return this.requests.filter((request) => request.operationName === operationName);
+  constructor() {
+    super();
+    this.register(this.chart);
   }
 
-  readonly root = {
+  sent(operationName: string) {
+    return this.requestsOf(operationName);
+  }
+
+  private readonly chart = {
     patientChart: ({ patientId }: { patientId: string }) => ({
       patientId, dentition: this.dentition, effectiveDentition: this.effectiveDentition, primaryTeeth: this.primaryTeeth,
       childTeethEnabled: true, findings: this.findings, operations: [],
@@ -86,7 +71,7 @@ export class ChartStore {
       this.dentition = dentition;
       this.effectiveDentition = dentition ?? 'ADULT';
       this.primaryTeeth = [...primaryTeeth].sort((a, b) => a - b);
-      return this.root.patientChart({ patientId });
+      return this.chart.patientChart({ patientId });
     },
     updateFinding: ({ id, input }: { id: string; input: { parts?: string[]; notes?: string | null } }) => {
       const mark = this.findings.find((finding) => finding.id === id);
@@ -130,19 +115,6 @@ export function renderChart(store: ChartStore, { permissions = ['VIEW_CONDITIONS
   Element.prototype.hasPointerCapture ??= () => false;
   Element.prototype.scrollIntoView ??= () => undefined;
   const me = fakeMe({ permissions });
-  const link = new ApolloLink((operation) => {
-    const { operationName, variables } = operation;
-    store.requests.push({ operationName: operationName ?? '', variables });
-    return new Observable<ApolloLink.Result>((observer) => {
-      const timer = setTimeout(() => {
-        const result = execute({ schema, document: operation.query, rootValue: store.root, variableValues: variables }) as ExecutionResult;
-        observer.next(result as ApolloLink.Result);
-        observer.complete();
-      }, 0);
-      return () => clearTimeout(timer);
-    });
-  });
-  const client = new ApolloClient({ link, cache: new InMemoryCache({ typePolicies }) });
   const views: { filter: ChartFilter; showRejected: boolean }[] = [];
 
   function Page() {
@@ -161,24 +133,5 @@ export function renderChart(store: ChartStore, { permissions = ['VIEW_CONDITIONS
     );
   }
 
-  const result = render(
-    <ApolloProvider client={client}>
-      <I18nProvider locale="en">
-        <ShellContext.Provider
-          value={{
-            me,
-            granted: grantedFrom(me.permissions),
-            branch: me.branches[0] ?? null,
-            selectBranch: () => undefined,
-            formatters: createFormatters({ locale: 'en', currency: 'USD', timeZone: me.company.timeZone }),
-            visibleModules: [],
-          }}
-        >
-          <Toaster />
-          <Page />
-        </ShellContext.Provider>
-      </I18nProvider>
-    </ApolloProvider>,
-  );
-  return { ...result, client, views };
+  return { ...renderInClinic(store, <Page />, { me }), views };
 }

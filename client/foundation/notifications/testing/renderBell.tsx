@@ -2,25 +2,12 @@
  * For the centre's tests: the bell in a small signed-in page. Queries and mutations run against the shared schema
  * over an in-memory notification store; live events are pushed by the test; the address is a memory router's.
  */
-import { ApolloClient, ApolloLink, InMemoryCache } from '@apollo/client';
-import { ApolloProvider } from '@apollo/client/react';
-import { getMainDefinition } from '@apollo/client/utilities';
-import { createMemoryHistory, createRootRoute, createRouter, Outlet, RouterProvider } from '@tanstack/react-router';
-import { render } from '@testing-library/react';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { buildSchema, execute, GraphQLError, OperationTypeNode, type DocumentNode, type ExecutionResult } from 'graphql';
-import { Observable, Subject } from 'rxjs';
-import { Toaster } from 'sonner';
+import { Outlet, type AnyRouter } from '@tanstack/react-router';
 import type { NotificationFieldsFragment, NotificationSettingInput as NotificationSetting } from '../../../src/gql/graphql';
-import { typePolicies } from '../../api/typePolicies';
 import type { Services } from '../../app/services';
-import { ServicesContext } from '../../app/servicesContext';
-import { I18nProvider } from '../../i18n/I18nProvider';
-import { createFormatters } from '../../locale/numbers/formatters';
 import type { Me } from '../../session/routing/loadMe';
-import { grantedFrom } from '../../shell/access/accessLevel';
-import { ShellContext } from '../../shell/context/shellContext';
+import { ClinicService, type SentRequest } from '../../testing/fakeClinic/fakeClinic';
+import { renderInClinic } from '../../testing/fakeClinic/renderInClinic';
 import { ModuleRegistryContext } from '../../shell/modules/registry';
 import { loadModuleRegistry } from '../../../app/modules';
 import { fakeMe } from '../../testing/fakeMe';
@@ -30,14 +17,6 @@ import { NotificationBell } from '../components/NotificationBell';
 /** Where the modules say their notifications lead, as the app assembles them. */
 const registry = await loadModuleRegistry();
 
-const schemaFolder = join(import.meta.dirname, '../../../../schema');
-const schema = buildSchema(
-  readdirSync(schemaFolder)
-    .filter((name) => name.endsWith('.graphql'))
-    .map((name) => readFileSync(join(schemaFolder, name), 'utf8'))
-    .join('\n'),
-);
-
 export function notification(id: string, overrides: Partial<NotificationFieldsFragment> = {}): NotificationFieldsFragment {
   return {
     id, category: 'TASKS', titleKey: 'notifications.taskAssigned', params: { taskId: `task-${id}` }, entityType: 'Task',
@@ -46,21 +25,30 @@ export function notification(id: string, overrides: Partial<NotificationFieldsFr
 }
 
 /** The service side: the user's notifications and settings, the requests received, and operations made to fail. */
-export class NotificationStore {
+export class NotificationStore extends ClinicService {
   items: NotificationFieldsFragment[] = [];
   settings: NotificationSetting[] = NOTIFICATION_CATEGORIES.map((category) => ({ category, inApp: true, push: true }));
-  readonly requests: { operationName: string; variables: Record<string, unknown> }[] = [];
+  /** Operations refused with FORBIDDEN. */
   readonly failing = new Set<string>();
 
-  sent(operationName: string) {
-    return this.requests.filter((request) => request.operationName === operationName);
+  constructor() {
+    super();
+    this.register(this.notifications);
+  }
+
+  sent(operationName: string): SentRequest[] {
+    return this.requestsOf(operationName);
+  }
+
+  protected override failureOf(operationName: string): string | undefined {
+    return this.failing.has(operationName) ? 'FORBIDDEN' : undefined;
   }
 
   private unseen() {
     return this.items.filter((item) => item.seenAt === null).length;
   }
 
-  readonly root = {
+  private readonly notifications = {
     notifications: ({ filter }: { filter?: { category?: string; unseenOnly?: boolean } }) => {
       const items = this.items
         .filter((item) => (!filter?.category || item.category === filter.category) && (!filter?.unseenOnly || item.seenAt === null))
@@ -97,37 +85,7 @@ export interface BellOptions {
 }
 
 export function renderBell(store: NotificationStore, { me = fakeMe(), path = '/' }: BellOptions = {}) {
-  const events = new Subject<ExecutionResult>();
   const reconnectListeners = new Set<() => void>();
-
-  let subscriptionDocument: DocumentNode | undefined;
-  const link = new ApolloLink((operation) => {
-    const definition = getMainDefinition(operation.query);
-    const isSubscription = definition.kind === 'OperationDefinition' && definition.operation === OperationTypeNode.SUBSCRIPTION;
-    if (isSubscription) {
-      subscriptionDocument = operation.query;
-      return events.asObservable() as Observable<ApolloLink.Result>;
-    }
-    const { operationName, variables } = operation;
-    store.requests.push({ operationName: operationName ?? '', variables });
-    return new Observable<ApolloLink.Result>((observer) => {
-      // Answer on a later turn, as a network would.
-      const timer = setTimeout(() => {
-        const result = store.failing.has(operationName ?? '')
-          ? { errors: [new GraphQLError('refused', { extensions: { code: 'FORBIDDEN' } })] }
-          : (execute({ schema, document: operation.query, rootValue: store.root, variableValues: variables }) as ExecutionResult);
-        observer.next(result as ApolloLink.Result);
-        observer.complete();
-      }, 0);
-      return () => clearTimeout(timer);
-    });
-  });
-  const client = new ApolloClient({
-    link,
-    cache: new InMemoryCache({ typePolicies }),
-    defaultOptions: { watchQuery: { fetchPolicy: 'cache-and-network' } },
-  });
-
   const selectedBranches: { branchId: string; at: string }[] = [];
   const services = {
     realtime: {
@@ -140,52 +98,30 @@ export function renderBell(store: NotificationStore, { me = fakeMe(), path = '/'
     },
   } as unknown as Services;
 
-  const rootRoute = createRootRoute({
-    component: () => (
-      <ModuleRegistryContext.Provider value={registry}>
-        <ShellContext.Provider
-          value={{
-            me,
-            granted: grantedFrom(me.permissions),
-            branch: me.branches[0] ?? null,
-            selectBranch: (branchId) => selectedBranches.push({ branchId, at: router.state.location.href }),
-            formatters: createFormatters({ locale: 'en', currency: me.company.currency, timeZone: me.company.timeZone }),
-            visibleModules: [],
-          }}
-        >
-          <NotificationBell />
-          <Outlet />
-        </ShellContext.Provider>
-      </ModuleRegistryContext.Provider>
-    ),
-  });
-  const router = createRouter({ routeTree: rootRoute, defaultNotFoundComponent: () => null, history: createMemoryHistory({ initialEntries: [path] }) });
-
-  render(
-    <ServicesContext.Provider value={services}>
-      <ApolloProvider client={client}>
-        <I18nProvider locale="en">
-          <Toaster />
-          <RouterProvider router={router} />
-        </I18nProvider>
-      </ApolloProvider>
-    </ServicesContext.Provider>,
+  let router: AnyRouter | undefined;
+  const page = renderInClinic(
+    store,
+    <ModuleRegistryContext.Provider value={registry}>
+      <NotificationBell />
+      <Outlet />
+    </ModuleRegistryContext.Provider>,
+    {
+      me,
+      path,
+      services,
+      watchFetchPolicy: 'cache-and-network',
+      selectBranch: (branchId) => selectedBranches.push({ branchId, at: router!.state.location.href }),
+    },
   );
-
-  /** Pushes a live event as the service would send it. */
-  const emit = (item: NotificationFieldsFragment, unseenCount: number) => {
-    const document = subscriptionDocument;
-    if (!document) throw new Error('The bell has not subscribed');
-    events.next(
-      execute({ schema, document, rootValue: { notificationEvents: { notification: item, unseenCount } } }) as ExecutionResult,
-    );
-  };
+  router = page.router!;
 
   return {
-    client,
+    client: page.client,
     router,
     selectedBranches,
-    emit,
+    /** Pushes a live event as the service would send it. */
+    emit: (item: NotificationFieldsFragment, unseenCount: number) =>
+      store.publish('notificationEvents', { notification: item, unseenCount }),
     reconnect: () => reconnectListeners.forEach((listener) => listener()),
   };
 }

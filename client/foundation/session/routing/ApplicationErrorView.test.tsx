@@ -8,11 +8,12 @@ import {
 } from '@tanstack/react-router';
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { describe, expect, it, vi } from 'vitest';
-import { ApiError } from '../../api/apiError';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { ApiError, UnreachableError } from '../../api/apiError';
 import type { Services } from '../../app/services';
 import { ServicesProvider } from '../../app/ServicesProvider';
 import { I18nProvider } from '../../i18n/I18nProvider';
+import { quietExpected } from '../../testing/quietExpected';
 import type { SessionState } from '../types';
 import { requireSignedIn } from './applicationGuard';
 import { ApplicationErrorView } from './ApplicationErrorView';
@@ -44,6 +45,12 @@ function renderArea(restore: () => Promise<SessionState>, load: () => Promise<st
 }
 
 describe('application error view', () => {
+  // The router reports every refused load on the console; here each refusal is the point of the test.
+  beforeEach(() => {
+    quietExpected('error', (...logged) => logged.some((value) => value instanceof ApiError || value instanceof UnreachableError));
+    quietExpected('warn', (message) => String(message).startsWith('Warning: Error in route match'));
+  });
+
   it('shows the unreachable screen and gets in with "Try again" once the service answers', async () => {
     const states: SessionState[] = [{ status: 'unreachable' }, { status: 'signedIn' }];
     const session = renderArea(async () => states.shift() ?? { status: 'signedIn' }, async () => 'me');

@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { SessionListener, SessionState } from '../types';
 import { watchSession } from './sessionWatcher';

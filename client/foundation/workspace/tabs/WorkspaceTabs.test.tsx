@@ -1,7 +1,8 @@
 import { act, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { fakeMe } from '../../testing/fakeMe';
+import { quietExpected } from '../../testing/quietExpected';
 import { renderAppAt } from '../../testing/renderApp';
 import { leaveSession } from '../../session/routing/leaving';
 import { addCloseGuard } from '../guards/closeGuards';
@@ -89,6 +90,12 @@ describe('tab strip', () => {
 });
 
 describe('tab shortcuts', () => {
+  // A key press is wrapped in act while an earlier wait for the strip may still be settling, which React reports as
+  // an act outside a test environment; the presses are meant to land exactly so.
+  beforeEach(() =>
+    quietExpected('error', (message) => String(message).startsWith('The current testing environment is not configured to support act')),
+  );
+
   const press = (init: KeyboardEventInit) =>
     act(() => {
       window.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...init }));

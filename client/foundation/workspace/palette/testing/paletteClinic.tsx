@@ -4,6 +4,7 @@ import { App, createAppRouter } from '../../../../app/testing/loadedApp';
 import { createServices } from '../../../app/services';
 import type { Language } from '../../../i18n/languages';
 import { fakeClinicPlatform, type FakeClinicOptions } from '../../../testing/renderApp';
+import { FakeWebSocket } from '../../../live/testing/fakeWebSocket';
 
 // The whole application over the fake clinic service, which here also answers the palette's searches.
 
@@ -53,7 +54,7 @@ export function renderPaletteClinicAt(path: string, locale: Language = 'en', { s
       return new Response(JSON.stringify(body(name, answer)), { headers: { 'content-type': 'application/json' } });
     },
   };
-  const services = createServices({ platform });
+  const services = createServices({ platform, webSocket: FakeWebSocket });
   const router = createAppRouter(services, createMemoryHistory({ initialEntries: [path] }));
   render(<App services={services} router={router} locale={locale} />);
   return { services, router, sent };
