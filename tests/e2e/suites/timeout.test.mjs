@@ -1,5 +1,5 @@
 // One real request that outlives the client's 30-second time-out. The page's clock is moved on past the limit, so
-// the journey takes seconds while the client's own timer, at its shipped value, still ends the request.
+// the client's own timer, at its shipped value, ends the request without the test waiting half a minute for it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchBrowser } from '../lib/browser.mjs';
