@@ -14,6 +14,11 @@ const config: CodegenConfig = {
         enumsAsTypes: true,
         contextType: '../context.js#RequestContext',
         scalars: { ID: 'string', JSON: 'unknown' },
+        // Where a resolver hands on what the service holds rather than the schema's shape, the parent is that type.
+        mappers: {
+          SignInSuccess: '../auth/authService.js#SignInSuccessResult',
+          SignInRequires2FA: '../auth/authService.js#SignInChallenge',
+        },
       },
     },
     './src/generated/contract.ts': {
