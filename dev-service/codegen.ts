@@ -18,6 +18,9 @@ const config: CodegenConfig = {
         mappers: {
           SignInSuccess: '../auth/authService.js#SignInSuccessResult',
           SignInRequires2FA: '../auth/authService.js#SignInChallenge',
+          UserAction: '../changeLog/resolvers.js#UserActionAnswer',
+          Invoice: '../invoices/store.js#InvoiceRow',
+          Patient: '../patients/row.js#PatientRecordRow',
         },
       },
     },
