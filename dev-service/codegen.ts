@@ -21,6 +21,7 @@ const config: CodegenConfig = {
           UserAction: '../changeLog/resolvers.js#UserActionAnswer',
           Invoice: '../invoices/store.js#InvoiceRow',
           Patient: '../patients/row.js#PatientRecordRow',
+          PatientMerge: '../patients/merges.js#MergeRow',
         },
       },
     },
