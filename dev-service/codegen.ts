@@ -14,6 +14,15 @@ const config: CodegenConfig = {
         enumsAsTypes: true,
         contextType: '../context.js#RequestContext',
         scalars: { ID: 'string', JSON: 'unknown' },
+        // Where a resolver hands on what the service holds rather than the schema's shape, the parent is that type.
+        mappers: {
+          SignInSuccess: '../auth/authService.js#SignInSuccessResult',
+          SignInRequires2FA: '../auth/authService.js#SignInChallenge',
+          UserAction: '../changeLog/resolvers.js#UserActionAnswer',
+          Invoice: '../invoices/store.js#InvoiceRow',
+          Patient: '../patients/row.js#PatientRecordRow',
+          PatientMerge: '../patients/merges.js#MergeRow',
+        },
       },
     },
     './src/generated/contract.ts': {

@@ -15,9 +15,9 @@ export interface SessionUser {
   username: string;
 }
 
-export type SignInResult =
-  | ({ __typename: 'SignInSuccess'; user: SessionUser } & SessionTokens)
-  | { __typename: 'SignInRequires2FA'; challengeToken: string };
+export type SignInSuccessResult = { __typename: 'SignInSuccess'; user: SessionUser } & SessionTokens;
+export type SignInChallenge = { __typename: 'SignInRequires2FA'; challengeToken: string };
+export type SignInResult = SignInSuccessResult | SignInChallenge;
 
 export interface Viewer {
   userId: string;

@@ -1,6 +1,6 @@
-import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
-import { pageRequest, type Page } from '../lists/paging.js';
+import type { QueryResolvers, Resolvers } from '../generated/graphql.js';
+import { pageRequest } from '../lists/paging.js';
 import { openPatient } from '../patients/access.js';
 
 interface UserActionRow {
@@ -12,6 +12,7 @@ interface UserActionRow {
   actor_name: string | null;
 }
 
+/** One entry of a record's change log as the service holds it; the action is the word the log stored. */
 export interface UserActionAnswer {
   id: string;
   action: string;
@@ -21,13 +22,8 @@ export interface UserActionAnswer {
   actorName: string | null;
 }
 
-interface UserActionsArgs {
-  filter: { entityType: string; entityId: string };
-  page?: { page?: number | null; pageSize?: number | null } | null;
-}
-
 /** One record's change log, newest first. Patients are the only entity type served so far. */
-function userActions(_: unknown, args: UserActionsArgs, context: RequestContext): Page<UserActionAnswer> {
+const userActions: QueryResolvers['userActions'] = (_, args, context) => {
   if (args.filter.entityType !== 'Patient') {
     throw serviceError('VALIDATION', { field: 'entityType', fields: ['entityType'] });
   }
@@ -53,7 +49,7 @@ function userActions(_: unknown, args: UserActionsArgs, context: RequestContext)
     actorName: row.actor_name,
   }));
   return { items, total, page: page.page, pageSize: page.pageSize };
-}
+};
 
 function parseChanges(text: string): unknown {
   try {
@@ -63,6 +59,6 @@ function parseChanges(text: string): unknown {
   }
 }
 
-export const changeLogResolvers = {
+export const changeLogResolvers: Pick<Resolvers, 'Query'> = {
   Query: { userActions },
 };

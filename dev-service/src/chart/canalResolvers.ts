@@ -4,6 +4,7 @@ import { visiblePatient } from '../patients/access.js';
 import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { CanalRecordUpdateInput, MutationResolvers, QueryResolvers, Resolvers } from '../generated/graphql.js';
 import { changedFields, logChange } from '../changeLog/changeLog.js';
 import {
   canalRecordFields, canalRecordView, deleteCanalRecordRow, insertCanalRecord, loadCanalRecord, patientCanalRecords,
@@ -11,18 +12,7 @@ import {
 } from './canals.js';
 import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
-import { checkCanals, checkTooth, invalid, LIMITS, optionalRef, optionalText, type CanalMeasurement } from './chartInput.js';
-
-interface CanalRecordInput {
-  patientId: string;
-  tooth: number;
-  canals: CanalMeasurement[];
-  referencePoints?: string | null;
-  doctorId?: string | null;
-  appointmentId?: string | null;
-}
-
-type CanalRecordUpdateInput = Partial<Omit<CanalRecordInput, 'patientId' | 'tooth'>>;
+import { checkCanals, checkTooth, invalid, LIMITS, optionalRef, optionalText } from './chartInput.js';
 
 function visibleCanalRecord(db: Db, caller: Caller, id: string): CanalRecordRow {
   const row = loadCanalRecord(db, caller.companyId, id);
@@ -31,7 +21,7 @@ function visibleCanalRecord(db: Db, caller: Caller, id: string): CanalRecordRow 
   return row;
 }
 
-function canalRecords(_: unknown, args: { patientId: string; tooth?: number | null }, context: RequestContext) {
+const canalRecords: QueryResolvers['canalRecords'] = (_, args, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('VIEW_CONDITIONS');
@@ -39,9 +29,9 @@ function canalRecords(_: unknown, args: { patientId: string; tooth?: number | nu
   const tooth = args.tooth == null ? null : checkTooth(args.tooth);
   const staff = staffLookup(db);
   return patientCanalRecords(db, patient.id, tooth).map((row) => canalRecordView(row, staff));
-}
+};
 
-function createCanalRecord(_: unknown, { input }: { input: CanalRecordInput }, context: RequestContext) {
+const createCanalRecord: MutationResolvers['createCanalRecord'] = (_, { input }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('CREATE_NEW_CANAL');
@@ -68,7 +58,7 @@ function createCanalRecord(_: unknown, { input }: { input: CanalRecordInput }, c
   })();
   publishChartEvent(context.services.live, patient.id, 'CREATED', 'CANAL', row.id);
   return canalRecordView(row, staffLookup(db));
-}
+};
 
 function nextFields(db: Db, caller: Caller, row: CanalRecordRow, input: CanalRecordUpdateInput): CanalRecordFields {
   const next = canalRecordFields(row);
@@ -96,7 +86,7 @@ function writeChanges(db: Db, caller: Caller, context: RequestContext, row: Cana
   return true;
 }
 
-function updateCanalRecord(_: unknown, { id, input }: { id: string; input: CanalRecordUpdateInput }, context: RequestContext) {
+const updateCanalRecord: MutationResolvers['updateCanalRecord'] = (_, { id, input }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('EDIT_CANAL');
@@ -105,9 +95,9 @@ function updateCanalRecord(_: unknown, { id, input }: { id: string; input: Canal
     publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'CANAL', id);
   }
   return canalRecordView(loadCanalRecord(db, caller.companyId, id)!, staffLookup(db));
-}
+};
 
-function updateCanalsAppointment(_: unknown, args: { ids: string[]; appointmentId?: string | null }, context: RequestContext) {
+const updateCanalsAppointment: MutationResolvers['updateCanalsAppointment'] = (_, args, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('EDIT_CANAL');
@@ -119,9 +109,9 @@ function updateCanalsAppointment(_: unknown, args: { ids: string[]; appointmentI
   for (const row of changed) publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'CANAL', row.id);
   const staff = staffLookup(db);
   return rows.map((row) => canalRecordView(loadCanalRecord(db, caller.companyId, row.id)!, staff));
-}
+};
 
-function deleteCanalRecord(_: unknown, { id }: { id: string }, context: RequestContext) {
+const deleteCanalRecord: MutationResolvers['deleteCanalRecord'] = (_, { id }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   requireDelete(db, caller, 'DELETE_CANALS');
@@ -136,9 +126,9 @@ function deleteCanalRecord(_: unknown, { id }: { id: string }, context: RequestC
   })();
   publishChartEvent(context.services.live, row.patient_id, 'DELETED', 'CANAL', id);
   return id;
-}
+};
 
-export const canalResolvers = {
+export const canalResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
   Query: { canalRecords },
   Mutation: { createCanalRecord, updateCanalRecord, updateCanalsAppointment, deleteCanalRecord },
 };

@@ -2,6 +2,7 @@ import crypto from 'node:crypto';
 import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
 import { prepared } from '../db/statements.js';
+import type { ToothEffect } from '../generated/graphql.js';
 
 // The clinic's condition catalogue (groups of conditions) and the shared conditions it may copy from.
 
@@ -13,7 +14,7 @@ export interface ConditionView {
   code: string | null;
   color: string | null;
   iconKey: string | null;
-  toothEffect: string;
+  toothEffect: ToothEffect;
 }
 
 export interface GlobalConditionView {
@@ -21,7 +22,7 @@ export interface GlobalConditionView {
   name: string;
   nameAr: string | null;
   code: string | null;
-  toothEffect: string;
+  toothEffect: ToothEffect;
 }
 
 const CONDITION_SELECT = `SELECT id, group_id AS groupId, name, name_ar AS nameAr, code, color, icon_key AS iconKey,
@@ -55,7 +56,7 @@ export function copyGlobalCondition(db: Db, companyId: string, globalId: string,
   return db.transaction(() => {
     const group = prepared(db, 'SELECT 1 FROM condition_groups WHERE id = ? AND company_id = ?').get(groupId, companyId);
     const source = prepared(db, 'SELECT * FROM global_conditions WHERE id = ?').get(globalId) as
-      | { id: string; name: string; name_ar: string | null; code: string | null; tooth_effect: string }
+      | { id: string; name: string; name_ar: string | null; code: string | null; tooth_effect: ToothEffect }
       | undefined;
     if (!group) throw serviceError('NOT_FOUND', { field: 'groupId' });
     if (!source) throw serviceError('NOT_FOUND', { field: 'globalConditionId' });

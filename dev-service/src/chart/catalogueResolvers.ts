@@ -1,16 +1,16 @@
-import type { RequestContext } from '../context.js';
+import type { Resolvers } from '../generated/graphql.js';
 import { conditionGroups, copyGlobalCondition, globalConditions } from './catalogue.js';
 import { invalid, LIMITS } from './chartInput.js';
 
-export const catalogueResolvers = {
+export const catalogueResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
   Query: {
-    conditionGroups: (_: unknown, __: unknown, context: RequestContext) => {
+    conditionGroups: (_, __, context) => {
       const caller = context.caller();
       const { db } = context.services;
       caller.require('VIEW_CONDITIONS');
       return conditionGroups(db, caller.companyId);
     },
-    globalConditions: (_: unknown, args: { search?: string | null }, context: RequestContext) => {
+    globalConditions: (_, args, context) => {
       const caller = context.caller();
       const { db } = context.services;
       caller.require('ADD_NEW_CONDITION_ITEM');
@@ -19,7 +19,7 @@ export const catalogueResolvers = {
     },
   },
   Mutation: {
-    addGlobalCondition: (_: unknown, args: { globalConditionId: string; groupId: string }, context: RequestContext) => {
+    addGlobalCondition: (_, args, context) => {
       const caller = context.caller();
       const { db } = context.services;
       caller.require('ADD_NEW_CONDITION_ITEM');

@@ -1,5 +1,6 @@
 import { serviceError } from '../errors.js';
 import { canalNames, checkParts, isTooth, type ToothReason } from './toothRules.js';
+import type { CanalMeasurementInput } from '../generated/graphql.js';
 
 // The input limits of chart writes. Each check returns the value as stored or throws VALIDATION naming the field
 // (with the list index and a tooth reason where there is one).
@@ -97,7 +98,7 @@ export interface CanalMeasurement {
 }
 
 /** 1 to 6 canals of the tooth, each name once. */
-export function checkCanals(tooth: number, canals: readonly CanalMeasurement[]): CanalMeasurement[] {
+export function checkCanals(tooth: number, canals: readonly CanalMeasurementInput[]): CanalMeasurement[] {
   if (canals.length < 1 || canals.length > LIMITS.canals) throw invalid('canals');
   const names = canalNames(tooth);
   const seen = new Set<string>();

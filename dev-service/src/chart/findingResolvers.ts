@@ -2,34 +2,17 @@ import crypto from 'node:crypto';
 import type { Caller } from '../access/caller.js';
 import { visiblePatient } from '../patients/access.js';
 import type { Db } from '../db/database.js';
-import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { FindingUpdateInput, MutationResolvers, Resolvers } from '../generated/graphql.js';
 import { changedFields, logChange } from '../changeLog/changeLog.js';
 import { catalogueCondition } from './catalogue.js';
 import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
-import { checkTeeth, checkToothParts, invalid, LIMITS, optionalRef, optionalText, type ToothParts } from './chartInput.js';
+import { checkTeeth, checkToothParts, invalid, LIMITS, optionalRef, optionalText } from './chartInput.js';
 import {
   deleteFindingRow, findingFields, findingView, insertFinding, loadFinding, setFindingResolved, writeFindingFields,
   type FindingFields, type FindingRow,
 } from './findings.js';
-
-interface RecordFindingsInput {
-  patientId: string;
-  conditionId: string;
-  teeth: ToothParts[];
-  doctorId?: string | null;
-  appointmentId?: string | null;
-  notes?: string | null;
-}
-
-interface FindingUpdateInput {
-  conditionId?: string | null;
-  parts?: string[] | null;
-  notes?: string | null;
-  doctorId?: string | null;
-  appointmentId?: string | null;
-}
 
 function requireCondition(db: Db, caller: Caller, conditionId: string) {
   const condition = catalogueCondition(db, caller.companyId, conditionId);
@@ -45,7 +28,7 @@ function visibleFinding(db: Db, caller: Caller, id: string): FindingRow {
   return row;
 }
 
-function recordFindings(_: unknown, { input }: { input: RecordFindingsInput }, context: RequestContext) {
+const recordFindings: MutationResolvers['recordFindings'] = (_, { input }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('ADD_CONDITIONS');
@@ -74,7 +57,7 @@ function recordFindings(_: unknown, { input }: { input: RecordFindingsInput }, c
   for (const id of ids) publishChartEvent(context.services.live, patient.id, 'CREATED', 'FINDING', id);
   const staff = staffLookup(db);
   return ids.map((id) => findingView(loadFinding(db, caller.companyId, id)!, staff));
-}
+};
 
 function nextFields(db: Db, caller: Caller, row: FindingRow, input: FindingUpdateInput): FindingFields {
   const before = findingFields(row);
@@ -91,7 +74,7 @@ function nextFields(db: Db, caller: Caller, row: FindingRow, input: FindingUpdat
   return next;
 }
 
-function updateFinding(_: unknown, { id, input }: { id: string; input: FindingUpdateInput }, context: RequestContext) {
+const updateFinding: MutationResolvers['updateFinding'] = (_, { id, input }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('EDIT_CONDITIONS');
@@ -107,9 +90,9 @@ function updateFinding(_: unknown, { id, input }: { id: string; input: FindingUp
     publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'FINDING', id);
   }
   return findingView(loadFinding(db, caller.companyId, id)!, staffLookup(db));
-}
+};
 
-function resolveFinding(_: unknown, { id, resolved }: { id: string; resolved: boolean }, context: RequestContext) {
+const resolveFinding: MutationResolvers['resolveFinding'] = (_, { id, resolved }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('EDIT_CONDITIONS');
@@ -127,9 +110,9 @@ function resolveFinding(_: unknown, { id, resolved }: { id: string; resolved: bo
     publishChartEvent(context.services.live, row.patient_id, 'UPDATED', 'FINDING', id);
   }
   return findingView(loadFinding(db, caller.companyId, id)!, staffLookup(db));
-}
+};
 
-function deleteFinding(_: unknown, { id }: { id: string }, context: RequestContext) {
+const deleteFinding: MutationResolvers['deleteFinding'] = (_, { id }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   requireDelete(db, caller, 'DELETE_CONDITIONS');
@@ -144,8 +127,8 @@ function deleteFinding(_: unknown, { id }: { id: string }, context: RequestConte
   })();
   publishChartEvent(context.services.live, row.patient_id, 'DELETED', 'FINDING', id);
   return id;
-}
+};
 
-export const findingResolvers = {
+export const findingResolvers: Pick<Resolvers, 'Mutation'> = {
   Mutation: { recordFindings, updateFinding, resolveFinding, deleteFinding },
 };

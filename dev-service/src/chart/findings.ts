@@ -1,6 +1,7 @@
 import type { Db } from '../db/database.js';
 import type { StaffMember } from './chartAccess.js';
 import { prepared } from '../db/statements.js';
+import type { ToothEffect } from '../generated/graphql.js';
 
 // Findings: conditions seen on a patient's teeth, stored one per tooth, read with their catalogue condition.
 
@@ -25,7 +26,7 @@ export interface FindingRow {
   condition_code: string | null;
   condition_color: string | null;
   condition_icon_key: string | null;
-  condition_effect: string;
+  condition_effect: ToothEffect;
 }
 
 const FINDING_SELECT = `SELECT f.*, c.group_id AS condition_group_id, c.name AS condition_name, c.name_ar AS condition_name_ar,

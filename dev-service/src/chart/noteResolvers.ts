@@ -4,24 +4,12 @@ import { visiblePatient } from '../patients/access.js';
 import type { Db } from '../db/database.js';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { MutationResolvers, NoteUpdateInput, Resolvers } from '../generated/graphql.js';
 import { changedFields, logChange } from '../changeLog/changeLog.js';
 import { recordDoctor, requireDelete, staffLookup } from './chartAccess.js';
 import { publishChartEvent } from './chartEvents.js';
 import { checkTooth, invalid, LIMITS, optionalLink, optionalRef, requiredText } from './chartInput.js';
 import { deleteNoteRow, insertNote, loadNote, noteFields, noteTemplateGroups, noteView, writeNoteFields, type NoteFields, type NoteRow } from './notes.js';
-
-interface NoteInput {
-  patientId: string;
-  tooth?: number | null;
-  body: string;
-  starred?: boolean | null;
-  url?: string | null;
-  doctorId?: string | null;
-  appointmentId?: string | null;
-  operationId?: string | null;
-}
-
-type NoteUpdateInput = Partial<Omit<NoteInput, 'patientId' | 'tooth' | 'operationId'>>;
 
 function visibleNote(db: Db, caller: Caller, id: string): NoteRow {
   const row = loadNote(db, caller.companyId, id);
@@ -30,7 +18,7 @@ function visibleNote(db: Db, caller: Caller, id: string): NoteRow {
   return row;
 }
 
-function createNote(_: unknown, { input }: { input: NoteInput }, context: RequestContext) {
+const createNote: MutationResolvers['createNote'] = (_, { input }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('CREATE_NEW_NOTE');
@@ -58,7 +46,7 @@ function createNote(_: unknown, { input }: { input: NoteInput }, context: Reques
   })();
   publishChartEvent(context.services.live, patient.id, 'CREATED', 'NOTE', row.id);
   return noteView(row, staffLookup(db));
-}
+};
 
 function nextFields(db: Db, caller: Caller, before: NoteFields, input: NoteUpdateInput): NoteFields {
   const next = { ...before };
@@ -90,21 +78,21 @@ function changeNote(db: Db, caller: Caller, context: RequestContext, id: string,
   return noteView(loadNote(db, caller.companyId, id)!, staffLookup(db));
 }
 
-function updateNote(_: unknown, { id, input }: { id: string; input: NoteUpdateInput }, context: RequestContext) {
+const updateNote: MutationResolvers['updateNote'] = (_, { id, input }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('EDIT_NOTE');
   return changeNote(db, caller, context, id, input);
-}
+};
 
-function setNoteStarred(_: unknown, { id, starred }: { id: string; starred: boolean }, context: RequestContext) {
+const setNoteStarred: MutationResolvers['setNoteStarred'] = (_, { id, starred }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('EDIT_NOTE');
   return changeNote(db, caller, context, id, { starred });
-}
+};
 
-function deleteNote(_: unknown, { id }: { id: string }, context: RequestContext) {
+const deleteNote: MutationResolvers['deleteNote'] = (_, { id }, context) => {
   const caller = context.caller();
   const { db } = context.services;
   requireDelete(db, caller, 'DELETE_NOTES');
@@ -119,11 +107,11 @@ function deleteNote(_: unknown, { id }: { id: string }, context: RequestContext)
   })();
   publishChartEvent(context.services.live, row.patient_id, 'DELETED', 'NOTE', id);
   return id;
-}
+};
 
-export const noteResolvers = {
+export const noteResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
   Query: {
-    noteTemplateGroups: (_: unknown, __: unknown, context: RequestContext) => {
+    noteTemplateGroups: (_, __, context) => {
       const caller = context.caller();
       const { db } = context.services;
       return noteTemplateGroups(db, caller.companyId);

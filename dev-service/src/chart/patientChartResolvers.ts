@@ -1,6 +1,6 @@
 import { visiblePatient } from '../patients/access.js';
-import type { RequestContext } from '../context.js';
 import type { Db } from '../db/database.js';
+import type { MutationResolvers, QueryResolvers, Resolvers } from '../generated/graphql.js';
 import type { PatientRecordRow } from '../patients/row.js';
 import { logChange } from '../changeLog/changeLog.js';
 import { canalRecordView, patientCanalRecords } from './canals.js';
@@ -22,14 +22,14 @@ function chartOf(db: Db, patient: PatientRecordRow, nowMs: number) {
   };
 }
 
-function patientChart(_: unknown, args: { patientId: string; includeRejected?: boolean | null }, context: RequestContext) {
+const patientChart: QueryResolvers['patientChart'] = (_, args, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('VIEW_CONDITIONS');
   return chartOf(db, visiblePatient(db, caller, args.patientId), context.services.clock.now());
-}
+};
 
-function toothHistory(_: unknown, args: { patientId: string; tooth: number }, context: RequestContext) {
+const toothHistory: QueryResolvers['toothHistory'] = (_, args, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require('VIEW_CONDITIONS');
@@ -45,7 +45,7 @@ function toothHistory(_: unknown, args: { patientId: string; tooth: number }, co
     canals: patientCanalRecords(db, patient.id, tooth).map((row) => canalRecordView(row, staff)),
     xrays: [],
   };
-}
+};
 
 /** Primary codes, each once, ascending; kept only for a mixed dentition. */
 function primaryTeethFor(dentition: Dentition | null, teeth: readonly number[]): number[] {
@@ -55,11 +55,7 @@ function primaryTeethFor(dentition: Dentition | null, teeth: readonly number[]):
   return dentition === 'MIXED' ? [...new Set(teeth)].sort((a, b) => a - b) : [];
 }
 
-function setPatientDentition(
-  _: unknown,
-  args: { patientId: string; dentition?: Dentition | null; primaryTeeth: number[] },
-  context: RequestContext,
-) {
+const setPatientDentition: MutationResolvers['setPatientDentition'] = (_, args, context) => {
   const caller = context.caller();
   const { db } = context.services;
   caller.require(['EDIT_CONDITIONS', 'EDIT_PATIENTS_DETAILS', 'EDIT_PATIENT']);
@@ -84,9 +80,9 @@ function setPatientDentition(
     publishChartEvent(context.services.live, patient.id, 'UPDATED', 'DENTITION', patient.id);
   }
   return chartOf(db, patient, clock.now());
-}
+};
 
-export const patientChartResolvers = {
+export const patientChartResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
   Query: { patientChart, toothHistory },
   Mutation: { setPatientDentition },
 };

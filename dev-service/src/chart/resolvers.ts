@@ -1,3 +1,4 @@
+import type { Resolvers } from '../generated/graphql.js';
 import { canalResolvers } from './canalResolvers.js';
 import { catalogueResolvers } from './catalogueResolvers.js';
 import { findingResolvers } from './findingResolvers.js';
@@ -5,7 +6,7 @@ import { noteResolvers } from './noteResolvers.js';
 import { patientChartResolvers } from './patientChartResolvers.js';
 
 // GraphQL resolvers of the dental chart.
-export const chartResolvers = {
+export const chartResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
   Query: {
     ...patientChartResolvers.Query,
     ...catalogueResolvers.Query,

@@ -1,5 +1,5 @@
-import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { QueryResolvers, Resolvers } from '../generated/graphql.js';
 import { loadCustomFields } from './customFields.js';
 import { clinicSettings } from './settings.js';
 import { parseInstant } from './calendar.js';
@@ -8,7 +8,7 @@ import { clinicStore } from './store.js';
 // What screens read of the caller's clinic: its settings, tags, lists, custom fields, price lists and the doctors of
 // a branch.
 
-function companySettings(_: unknown, __: unknown, context: RequestContext) {
+const companySettings: QueryResolvers['companySettings'] = (_, __, context) => {
   const settings = clinicSettings(context.services.db, context.caller().companyId);
   return {
     allowDelete: settings.allowDelete,
@@ -17,22 +17,22 @@ function companySettings(_: unknown, __: unknown, context: RequestContext) {
     chartNotation: settings.chartNotation,
     chartChildTeeth: settings.chartChildTeeth,
   };
-}
+};
 
-function company(_: unknown, __: unknown, context: RequestContext) {
+const company: QueryResolvers['company'] = (_, __, context) => {
   const settings = clinicSettings(context.services.db, context.caller().companyId);
   return { id: settings.id, country: settings.country, taxPercent: settings.taxPercent };
-}
+};
 
-function patientTags(_: unknown, __: unknown, context: RequestContext) {
+const patientTags: QueryResolvers['patientTags'] = (_, __, context) => {
   return clinicStore(context.services.db).tags(context.caller().companyId);
-}
+};
 
 /** The range a calendar question may span. */
 const MAX_CALENDAR_RANGE_MS = 366 * 24 * 60 * 60 * 1000;
 
 /** Doctors who work in one of the caller's branches: enabled users marked as doctors that belong to the branch. */
-function branchCalendar(_: unknown, args: { branchId: string; from: string; to: string }, context: RequestContext) {
+const branchCalendar: QueryResolvers['branchCalendar'] = (_, args, context) => {
   const { db } = context.services;
   const caller = context.caller();
   const from = parseInstant(args.from);
@@ -44,22 +44,22 @@ function branchCalendar(_: unknown, args: { branchId: string; from: string; to: 
   if (!caller.worksIn(args.branchId)) throw serviceError('NOT_FOUND');
   const doctors = clinicStore(db).doctorsOf(args.branchId);
   return { branchId: args.branchId, doctors: doctors.map((user) => ({ user })) };
-}
+};
 
-function customFields(_: unknown, args: { entity: 'PATIENT' }, context: RequestContext) {
+const customFields: QueryResolvers['customFields'] = (_, args, context) => {
   return loadCustomFields(context.services.db, context.caller().companyId, args.entity);
-}
+};
 
-function companyLists(_: unknown, args: { kind: string }, context: RequestContext) {
+const companyLists: QueryResolvers['companyLists'] = (_, args, context) => {
   return clinicStore(context.services.db).lists(context.caller().companyId, args.kind);
-}
+};
 
-function priceLists(_: unknown, __: unknown, context: RequestContext) {
+const priceLists: QueryResolvers['priceLists'] = (_, __, context) => {
   const caller = context.caller();
   caller.require('VIEW_PRICE_LIST');
   return clinicStore(context.services.db).priceLists(caller.companyId);
-}
+};
 
-export const clinicResolvers = {
+export const clinicResolvers: Pick<Resolvers, 'Query'> = {
   Query: { companySettings, company, patientTags, branchCalendar, customFields, companyLists, priceLists },
 };

@@ -12,8 +12,8 @@ export interface PriceList {
 class ClinicStore {
   constructor(private readonly db: Db) {}
 
-  tags(companyId: string): { id: string; name: string; color: string | null }[] {
-    return prepared<[string], { id: string; name: string; color: string | null }>(
+  tags(companyId: string): { id: string; name: string; color: string }[] {
+    return prepared<[string], { id: string; name: string; color: string }>(
       this.db,
       'SELECT id, name, color FROM tags WHERE company_id = ? ORDER BY position, name',
     ).all(companyId);

@@ -1,8 +1,8 @@
-import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { QueryResolvers, Resolvers } from '../generated/graphql.js';
 import { MeStore } from './store.js';
 
-function me(_: unknown, __: unknown, context: RequestContext) {
+const me: QueryResolvers['me'] = (_, __, context) => {
   const { userId } = context.viewer();
   const store = new MeStore(context.services.db);
   const row = store.user(userId);
@@ -36,8 +36,8 @@ function me(_: unknown, __: unknown, context: RequestContext) {
     analyticsVisible: row.hideAnalytics === 0 && permissions.some((name) => name.startsWith('VIEW_ANALYTICS')),
     messagingAvailable: row.messagingAvailable === 1,
   };
-}
+};
 
-export const meResolvers = {
+export const meResolvers: Pick<Resolvers, 'Query'> = {
   Query: { me },
 };

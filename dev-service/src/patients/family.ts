@@ -1,6 +1,7 @@
 import crypto from 'node:crypto';
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { FamilyRelation, MutationResolvers, QueryResolvers } from '../generated/graphql.js';
 import { EDIT_PATIENT, openPatient, patientInScope, patientScope } from './access.js';
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { publishPatientChanged } from './events.js';
@@ -9,7 +10,7 @@ import { patientStore } from './store.js';
 
 export interface FamilyLinkAnswer {
   id: string;
-  relation: string;
+  relation: FamilyRelation;
   inverse: boolean;
   isPrimary: boolean;
   relativeFileNumber: number;
@@ -18,7 +19,7 @@ export interface FamilyLinkAnswer {
 }
 
 /** The patient's family links from both sides; links to a patient in the recycle bin are left out. */
-export function patientFamily(_: unknown, args: { patientId: string }, context: RequestContext): FamilyLinkAnswer[] {
+export const patientFamily: QueryResolvers['patientFamily'] = (_, args, context) => {
   const patient = openPatient(context, args.patientId);
   const { db } = context.services;
   const scope = patientScope(context.caller());
@@ -39,27 +40,22 @@ export function patientFamily(_: unknown, args: { patientId: string }, context: 
     });
   }
   return answers;
-}
-
-interface FamilyInput {
-  patientId: string;
-  relativeId: string;
-  relation: string;
-  isPrimary: boolean;
-}
+};
 
 function logFamilyChange(context: RequestContext, patient: PatientRecordRow, from: unknown, to: unknown, at: string) {
   new PatientWriter(context.services, context.caller()).log(patient.id, 'UPDATE', { familyLink: { from, to } }, at);
 }
 
-const linkSummary = (relative: PatientRecordRow, relation: string, inverse: boolean) => ({
+const linkSummary = (relative: PatientRecordRow, relation: FamilyRelation, inverse: boolean) => ({
   patientId: relative.id,
   fileNumber: relative.file_number,
   relation,
   inverse,
 });
 
-export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, context: RequestContext): FamilyLinkAnswer {
+export const addPatientFamily: MutationResolvers['addPatientFamily'] = (_, { input }, context) => {
+  // The schema defaults isPrimary to false, so GraphQL always hands it over.
+  const isPrimary = input.isPrimary ?? false;
   const patient = openPatient(context, input.patientId, EDIT_PATIENT);
   const { db, clock } = context.services;
   if (input.relativeId === input.patientId) throw serviceError('VALIDATION', { field: 'relativeId', fields: ['relativeId'] });
@@ -74,7 +70,7 @@ export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, 
     if (store.linked(patient.id, relative.id)) throw serviceError('CONFLICT');
     store.addFamilyLink({
       id, companyId: patient.company_id, patientId: patient.id, relativeId: relative.id, relation: input.relation,
-      isPrimary: input.isPrimary, createdBy: context.caller().userId, at,
+      isPrimary, createdBy: context.caller().userId, at,
     });
     logFamilyChange(context, patient, null, linkSummary(relative, input.relation, false), at);
     logFamilyChange(context, relative, null, linkSummary(patient, input.relation, true), at);
@@ -85,15 +81,15 @@ export function addPatientFamily(_: unknown, { input }: { input: FamilyInput }, 
     id,
     relation: input.relation,
     inverse: false,
-    isPrimary: input.isPrimary,
+    isPrimary,
     relativeFileNumber: relative.file_number,
     relativeBranchName: relative.branch_name,
     relative,
   };
-}
+};
 
 /** Removes a link from either side; the caller must see at least one of the two patients. */
-export function removePatientFamily(_: unknown, args: { id: string }, context: RequestContext): boolean {
+export const removePatientFamily: MutationResolvers['removePatientFamily'] = (_, args, context) => {
   const caller = context.caller();
   caller.require(EDIT_PATIENT);
   const { db, clock } = context.services;
@@ -114,4 +110,4 @@ export function removePatientFamily(_: unknown, args: { id: string }, context: R
   })();
   for (const patient of [maker, relative]) if (patient) publishPatientChanged(context.services, patient.id);
   return true;
-}
+};

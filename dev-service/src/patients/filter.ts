@@ -1,25 +1,9 @@
 import { Temporal } from 'temporal-polyfill';
 import { serviceError } from '../errors.js';
+import type { PatientFilter } from '../generated/graphql.js';
 import { patientSearchTerms } from './searchText.js';
 import { EMPTY_PATIENT_QUERY, type PatientQuery } from './store.js';
 import { parseDay, parseInstant, weekOf } from '../clinic/calendar.js';
-
-/** The PatientFilter input as GraphQL hands it over. */
-export interface PatientFilterInput {
-  branchId?: string | null;
-  search?: string | null;
-  tagIds?: string[] | null;
-  gender?: 'MALE' | 'FEMALE' | null;
-  temporary?: boolean | null;
-  practitionerId?: string | null;
-  referralSourceId?: string | null;
-  status?: 'DISABLED' | 'PENDING' | null;
-  dueFrom?: string | null;
-  dueTo?: string | null;
-  createdFrom?: string | null;
-  createdTo?: string | null;
-  birthday?: 'TODAY' | 'WEEK' | 'MONTH' | null;
-}
 
 const invalid = (field: string) => serviceError('VALIDATION', { field, fields: [field] });
 
@@ -59,7 +43,7 @@ export function birthdayKeys(range: 'TODAY' | 'WEEK' | 'MONTH', today: Temporal.
 const nonEmpty = (value: string | null | undefined) => (value ? value : null);
 
 /** Checks a filter and turns it into the store's query; VALIDATION names the first field that is wrong. */
-export function patientQuery(filter: PatientFilterInput | null | undefined, today: Temporal.PlainDate): PatientQuery {
+export function patientQuery(filter: PatientFilter | null | undefined, today: Temporal.PlainDate): PatientQuery {
   if (!filter) return EMPTY_PATIENT_QUERY;
   const tagIds = [...new Set(filter.tagIds ?? [])];
   if (tagIds.length > 50) throw invalid('tagIds');

@@ -1,16 +1,8 @@
-import type { RequestContext } from '../context.js';
+import type { PatientGroupBy, QueryResolvers } from '../generated/graphql.js';
 import { patientScope } from './access.js';
 import { patientWhere } from './store.js';
 import { clinicToday } from '../clinic/calendar.js';
-import { patientQuery, type PatientFilterInput } from './filter.js';
-
-export type PatientGroupBy = 'PRACTITIONER' | 'REFERRAL' | 'TAG';
-
-interface PatientGroup {
-  key: string | null;
-  label: string;
-  count: number;
-}
+import { patientQuery } from './filter.js';
 
 // Per grouping: the key of each matching patient and where its label comes from. Patients without one form the group
 // with a null key, whose label the client supplies.
@@ -25,7 +17,7 @@ const GROUPINGS: Record<PatientGroupBy, { join: string; key: string; label: stri
 };
 
 /** Counts of the filtered patients per practitioner, referral source or tag; largest first, the null key last. */
-export function patientGroups(_: unknown, args: { by: PatientGroupBy; filter?: PatientFilterInput | null }, context: RequestContext): PatientGroup[] {
+export const patientGroups: QueryResolvers['patientGroups'] = (_, args, context) => {
   const { db, clock } = context.services;
   const scope = patientScope(context.caller());
   const where = patientWhere(scope, patientQuery(args.filter, clinicToday(db, clock, scope.companyId)));
@@ -40,4 +32,4 @@ export function patientGroups(_: unknown, args: { by: PatientGroupBy; filter?: P
     )
     .all(where.parameters) as { key: string | null; label: string | null; count: number }[];
   return rows.map((row) => ({ key: row.key, label: row.label ?? '', count: row.count }));
-}
+};

@@ -1,18 +1,11 @@
-import type { RequestContext } from '../context.js';
-import { pageRequest, type Page } from '../lists/paging.js';
+import type { QueryResolvers, Resolvers } from '../generated/graphql.js';
+import { pageRequest } from '../lists/paging.js';
 import { clinicToday } from '../clinic/calendar.js';
-import { patientQuery, type PatientFilterInput } from './filter.js';
+import { patientQuery } from './filter.js';
 import { patientScope, visiblePatient } from './access.js';
-import type { PatientRecordRow } from './row.js';
-import { patientStore, type PatientSortField, type SortDirection } from './store.js';
+import { patientStore } from './store.js';
 
-interface PatientsArgs {
-  filter?: PatientFilterInput | null;
-  sort?: { field: PatientSortField; direction?: SortDirection | null } | null;
-  page?: { page?: number | null; pageSize?: number | null } | null;
-}
-
-function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page<PatientRecordRow> {
+const patients: QueryResolvers['patients'] = (_, args, context) => {
   const { db, clock } = context.services;
   const scope = patientScope(context.caller());
   const page = pageRequest(args.page);
@@ -20,12 +13,10 @@ function patients(_: unknown, args: PatientsArgs, context: RequestContext): Page
   const sort = args.sort ? { field: args.sort.field, direction: args.sort.direction ?? 'ASC' } : null;
   const { rows, total } = patientStore(db).list(scope, query, sort, page);
   return { items: rows, total, page: page.page, pageSize: page.pageSize };
-}
+};
 
-function patient(_: unknown, args: { id: string }, context: RequestContext): PatientRecordRow {
-  return visiblePatient(context.services.db, context.caller(), args.id);
-}
+const patient: QueryResolvers['patient'] = (_, args, context) => visiblePatient(context.services.db, context.caller(), args.id);
 
-export const patientListResolvers = {
+export const patientListResolvers: Pick<Resolvers, 'Query'> = {
   Query: { patients, patient },
 };

@@ -1,5 +1,6 @@
 import type { Db } from '../db/database.js';
 import { prepared } from '../db/statements.js';
+import type { IdType, MaritalStatus } from '../generated/graphql.js';
 
 /** A patients row as stored, with its branch name. JSON columns are still text here. */
 export interface PatientRecordRow {
@@ -17,9 +18,9 @@ export interface PatientRecordRow {
   birth_date: string | null;
   birth_month: number | null;
   birth_day: number | null;
-  marital_status: string | null;
+  marital_status: MaritalStatus | null;
   national_id: string | null;
-  id_type: string | null;
+  id_type: IdType | null;
   nationality: string | null;
   job: string | null;
   phone1: string | null;

@@ -4,6 +4,7 @@ import { prepared } from '../db/statements.js';
 import type { PageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters, type ViewScope } from '../access/viewScope.js';
 import type { PatientRecordRow } from './row.js';
+import type { FamilyRelation, RegistrationLinkKind } from '../generated/graphql.js';
 
 export type PatientSortField = 'NAME' | 'FILE_NUMBER' | 'CREATED_AT' | 'LAST_VISIT' | 'NEXT_VISIT' | 'DUE_DATE';
 export type SortDirection = 'ASC' | 'DESC';
@@ -130,13 +131,13 @@ export interface FamilyRow {
   company_id: string;
   patient_id: string;
   relative_id: string;
-  relation: string;
+  relation: FamilyRelation;
   is_primary: number;
 }
 
 export interface SelfRegistrationRow {
   registered_at: string;
-  link_kind: string | null;
+  link_kind: RegistrationLinkKind | null;
   link_name: string | null;
   appointment_id: string | null;
 }
@@ -146,7 +147,7 @@ export interface NewFamilyLink {
   companyId: string;
   patientId: string;
   relativeId: string;
-  relation: string;
+  relation: FamilyRelation;
   isPrimary: boolean;
   createdBy: string;
   at: string;
@@ -200,8 +201,8 @@ export class PatientStore {
     return prepared<[string], { id: string; name: string }>(this.db, 'SELECT id, name FROM price_lists WHERE id = ?').get(id) ?? null;
   }
 
-  tags(patientId: string): { id: string; name: string; color: string | null }[] {
-    return prepared<[string], { id: string; name: string; color: string | null }>(
+  tags(patientId: string): { id: string; name: string; color: string }[] {
+    return prepared<[string], { id: string; name: string; color: string }>(
       this.db,
       `SELECT t.id, t.name, t.color FROM patient_tags pt JOIN tags t ON t.id = pt.tag_id
        WHERE pt.patient_id = ? ORDER BY t.position, t.name`,
