@@ -53,6 +53,7 @@ module.exports = {
         `export type ${typeName} = (typeof ${list})[number];`,
       ].join('\n');
     });
-    return `// Generated from the schema folder by the enumLists codegen plugin. Do not edit.\n\n${blocks.join('\n\n')}\n`;
+    const header = '// Generated from the schema folder by the enumLists codegen plugin. Do not edit.';
+    return `${header}\n\n${blocks.join('\n\n')}\n`;
   },
 };

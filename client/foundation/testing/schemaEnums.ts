@@ -14,7 +14,8 @@ export function schemaEnumValues(name: string): string[] {
   for (const file of readdirSync(SCHEMA_DIR).filter((entry) => entry.endsWith('.graphql'))) {
     for (const definition of parse(readFileSync(join(SCHEMA_DIR, file), 'utf8')).definitions) {
       const isEnum = definition.kind === Kind.ENUM_TYPE_DEFINITION || definition.kind === Kind.ENUM_TYPE_EXTENSION;
-      if (isEnum && definition.name.value === name) values.push(...(definition.values ?? []).map((value) => value.name.value));
+      if (!isEnum || definition.name.value !== name) continue;
+      values.push(...(definition.values ?? []).map((value) => value.name.value));
     }
   }
   if (values.length === 0) throw new Error(`The schema has no enum ${name}`);

@@ -44,7 +44,8 @@ export const notificationResolvers: Pick<Resolvers, 'JSON' | 'Query' | 'Mutation
     notificationSettings: (_, __, context) => store(context).settings(),
   },
   Mutation: {
-    markNotificationsSeen: (_, args, context) => context.services.notifier.markSeen(context.caller().userId, { ids: args.ids }),
+    markNotificationsSeen: (_, args, context) =>
+      context.services.notifier.markSeen(context.caller().userId, { ids: args.ids }),
     markAllNotificationsSeen: (_, args, context) =>
       context.services.notifier.markSeen(context.caller().userId, { category: args.category ?? null }),
     updateNotificationSettings: (_, args, context) => {

@@ -22,7 +22,7 @@ describe('searchWords', () => {
     ['blank or missing text', '  \t ', []],
     ['null', null, []],
     ['undefined', undefined, []],
-    ['words split on any run of white space, each normalised', ' أحمد\tSALEH\n ٠٧٧٠ ', ['احمد', 'saleh', '0770']],
+    ['words split on runs of white space, each folded', ' أحمد\tSALEH\n ٠٧٧٠ ', ['احمد', 'saleh', '0770']],
   ]) {
     it(name, () => assert.deepEqual(searchWords(input), expected));
   }

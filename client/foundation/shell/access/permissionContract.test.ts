@@ -15,11 +15,14 @@ import { createdCounterpart, grantedFrom } from './accessLevel';
 describe('permission names and the schema', () => {
   const schemaNames = schemaEnumValues('Permission');
   const inSchema = new Set(schemaNames);
+  const areas = [
+    INVENTORY_AREAS, LAB_AREAS, TREATMENT_SETTINGS_AREAS, CLINICAL_SETTINGS_AREAS, COMMUNICATION_SETTINGS_AREAS,
+  ];
 
   it('names only schema permissions in modules, areas and created-only counterparts', () => {
     const named = [
       ...MODULES.flatMap((module) => (module.access === 'always' ? [] : module.access)),
-      ...namesOfAreas(INVENTORY_AREAS, LAB_AREAS, TREATMENT_SETTINGS_AREAS, CLINICAL_SETTINGS_AREAS, COMMUNICATION_SETTINGS_AREAS),
+      ...namesOfAreas(...areas),
       ...[...grantedFrom(schemaNames)].flatMap((name) => createdCounterpart(name) ?? []),
     ];
     expect(named.filter((name) => !inSchema.has(name))).toEqual([]);
