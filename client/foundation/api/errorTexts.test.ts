@@ -19,4 +19,8 @@ describe('errorTextKey', () => {
   ])('%s', (_name, error, expected) => {
     expect(errorTextKey(error, texts)).toBe(expected);
   });
+
+  it('a rule of the feature decides for every refusal', () => {
+    expect(errorTextKey(new ApiError('NETWORK'), (error) => `feature.${error.code}`)).toBe('feature.NETWORK');
+  });
 });

@@ -48,7 +48,7 @@ export interface RunOptions<TData, TVariables extends OperationVariables> {
   readonly optimisticResponse?: TData;
   /** The toast on success: a catalogue key, or the text itself worked out from the answer (null for none). */
   readonly success?: string | ((data: TData) => string | null);
-  /** Texts for refusals of this write, over the settings' texts. */
+  /** Texts for refusals of this write, instead of the settings' texts. */
   readonly errors?: ErrorTexts;
   /** Work that belongs to the write (leaving a deleted record), done before the success toast and while still busy. */
   readonly after?: (data: TData) => unknown;
@@ -111,7 +111,7 @@ export function useSave<TData, TVariables extends OperationVariables>(
         return { status: 'saved', data: answer };
       } catch (caught) {
         const error = toApiError(caught);
-        const text = translate(errorTextKey(error, { ...current.errors, ...options.errors }));
+        const text = translate(errorTextKey(error, options.errors ?? current.errors));
         const failure: SaveFailure = { error, text, fields: fieldErrors(error) };
         scope.setFailure(failure);
         const toastTitle = current.failureToast;

@@ -63,9 +63,9 @@ export function RecallDateDialog({ open, onOpenChange, patientIds, current = nul
             {t('patientTools.recall.noteTooLong', { max: RECALL_NOTE_MAX })}
           </p>
         )}
-        {form.error && (
+        {form.failure && (
           <p className="tool-dialog__error" role="alert">
-            {t(`errors.${form.error.code}`)}
+            {form.failure}
           </p>
         )}
         <div className="tool-dialog__actions">
