@@ -1,10 +1,5 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useCallback } from 'react';
-import { toast } from 'sonner';
-import { toApiError } from '../../foundation/api/toApiError';
-import { invalidates } from '../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../foundation/hooks/useSingleFlight';
-import { useT } from '../../foundation/i18n/useLocale';
+import { useSave } from '../../foundation/api/useSave';
 import { SetPatientDentitionDocument } from '../../src/gql/graphql';
 import type { Dentition } from '../teeth/chartLayout';
 import { chartKeys } from './keys';
@@ -17,23 +12,12 @@ export function togglePrimary(primaryTeeth: readonly number[], primaryCode: numb
 
 /** Changes the patient's dentition one request at a time; a failure leaves the chart as it was. */
 export function useDentition(patientId: string) {
-  const client = useApolloClient();
-  const t = useT();
-  const flight = useSingleFlight();
+  const save = useSave(SetPatientDentitionDocument, { invalidates: chartKeys.chart, failureToast: true });
   const set = useCallback(
-    (dentition: Dentition | null, primaryTeeth: readonly number[]) =>
-      flight.run(async () => {
-        try {
-          await client.mutate({
-            mutation: SetPatientDentitionDocument,
-            variables: { patientId, dentition, primaryTeeth: dentition === 'MIXED' ? [...primaryTeeth] : [] },
-            ...invalidates(chartKeys.chart),
-          });
-        } catch (failure) {
-          toast.error(t(`errors.${toApiError(failure).code}`));
-        }
-      }),
-    [client, flight, patientId, t],
+    async (dentition: Dentition | null, primaryTeeth: readonly number[]) => {
+      await save.run({ patientId, dentition, primaryTeeth: dentition === 'MIXED' ? [...primaryTeeth] : [] });
+    },
+    [save, patientId],
   );
-  return { set, busy: flight.busy };
+  return { set, busy: save.busy };
 }

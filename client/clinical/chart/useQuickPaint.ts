@@ -1,15 +1,22 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { toast } from 'sonner';
+import type { ApiError } from '../../foundation/api/apiError';
+import { useSave } from '../../foundation/api/useSave';
 import { useT } from '../../foundation/i18n/useLocale';
 import { useShell } from '../../foundation/shell/context/useShell';
 import type { ToothEffect } from '../teeth/effects';
 import { findingErrors } from './findingErrors';
 import { defaultFindingDoctor, paintedTeeth, recordFindingsInput } from './findingInput';
 import type { ChartSelection } from './selection';
-import type { ApiError } from '../../foundation/api/apiError';
+import { RecordFindingsDocument } from '../../src/gql/graphql';
 import { MORE_EFFECTS } from './components/QuickTool';
 import { useConditionCatalogue, useDoctorsToday } from './useChartData';
-import { useFindingActions } from './useFindingActions';
+import { chartKeys } from './keys';
+
+/** A refused paint is said in one toast: the reason of the first field it names, or the code's message. */
+function paintFailureKey(error: ApiError): string {
+  const placed = findingErrors(error);
+  return placed.general ?? Object.values(placed.fields)[0] ?? 'chart.reason.other';
+}
 
 export interface QuickPaintOptions {
   patientId: string;
@@ -25,7 +32,8 @@ export function useQuickPaint({ patientId, appointmentId, selection, onPainted }
   const { me } = useShell();
   const groups = useConditionCatalogue();
   const doctorsToday = useDoctorsToday();
-  const actions = useFindingActions();
+  // Strokes follow one another faster than the answers: each is recorded, none waits for the one before.
+  const record = useSave(RecordFindingsDocument, { invalidates: chartKeys.all, errors: paintFailureKey, failureToast: true, concurrent: true });
   const [armed, setArmed] = useState<ToothEffect | null>(null);
   const [chosen, setChosen] = useState<string | null>(null);
   const [stroke, setStroke] = useState<number[] | null>(null);
@@ -46,17 +54,15 @@ export function useQuickPaint({ patientId, appointmentId, selection, onPainted }
         { notes: '', doctorId: defaultFindingDoctor(me.user.id, doctorsToday), appointmentId },
         me.user.id,
       );
-      try {
-        const recorded = await actions.record(input);
-        toast.success(t('chart.quick.recorded', { count: recorded.length }));
-        onPainted(input.teeth.map((tooth) => tooth.tooth));
-      } catch (failure) {
-        const placed = findingErrors(failure as ApiError);
-        const key = placed.general ?? Object.values(placed.fields)[0] ?? 'chart.reason.other';
-        toast.error(t(key));
-      }
+      await record.run(
+        { input },
+        {
+          success: (data) => t('chart.quick.recorded', { count: data.recordFindings.length }),
+          after: () => onPainted(input.teeth.map((tooth) => tooth.tooth)),
+        },
+      );
     },
-    [armed, itemId, patientId, selection, me.user.id, doctorsToday, appointmentId, actions, t, onPainted],
+    [armed, itemId, patientId, selection, me.user.id, doctorsToday, appointmentId, record, t, onPainted],
   );
 
   const start = useCallback((code: number) => {

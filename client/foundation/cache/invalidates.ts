@@ -41,6 +41,8 @@ export interface InvalidationExtras<TData, TVariables extends OperationVariables
   readonly update?: MutationUpdaterFunction<TData, TVariables, ApolloCache>;
   /** Further queries to fetch again, by operation name or document. */
   readonly refetch?: readonly RefetchQueryDescriptor[];
+  /** The client that runs the mutation; without it, the client is found from the queries fetched again. */
+  readonly client?: ApolloClient;
 }
 
 export interface InvalidationOptions<TData, TVariables extends OperationVariables> {
@@ -100,7 +102,7 @@ function invalidationOptions<TData, TVariables extends OperationVariables>(
         return Promise.reject(new Error(MISUSE));
       }
       withoutMarker(pass.result);
-      const client = clientOf(query);
+      const client = extras.client ?? clientOf(query);
       const chosen = affectedQueries(client, rootFields, pass.incomplete);
       if (extras.refetch?.length) {
         for (const named of client.getObservableQueries([...extras.refetch])) if (!isPassive(named)) chosen.add(named);

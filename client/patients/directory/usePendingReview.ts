@@ -1,9 +1,5 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useCallback, useState } from 'react';
-import { toast } from 'sonner';
-import { toApiError } from '../../foundation/api/toApiError';
-import { invalidates } from '../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../foundation/hooks/useSingleFlight';
+import { useSave, useSaveScope } from '../../foundation/api/useSave';
 import { useT } from '../../foundation/i18n/useLocale';
 import { ConfirmPatientDocument, RejectPatientDocument } from '../../src/gql/graphql';
 import { patientListKeys } from './keys';
@@ -21,50 +17,42 @@ export function rejectFailureKey(code: string): string {
 /** Approving and rejecting registrations in the pending list, one request at a time. */
 export function usePendingReview() {
   const t = useT();
-  const client = useApolloClient();
-  const flight = useSingleFlight();
+  const scope = useSaveScope();
+  const confirm = useSave(ConfirmPatientDocument, { scope, invalidates: patientListKeys.all, failureToast: true });
+  const rejectOne = useSave(RejectPatientDocument, { scope, invalidates: patientListKeys.all, errors: (error) => rejectFailureKey(error.code) });
   const [rejecting, setRejecting] = useState<RejectTarget | null>(null);
-  const [rejectError, setRejectError] = useState<string | null>(null);
+  const { setFailure } = scope;
 
   const approve = useCallback(
     (id: string) =>
-      void flight.run(async () => {
-        try {
-          const { data } = await client.mutate({
-            mutation: ConfirmPatientDocument,
-            variables: { id },
-            ...invalidates(patientListKeys.all),
-          });
-          toast.success(t('patients.directory.review.approved', { fileNumber: data?.confirmPatient.fileNumber ?? 0 }));
-        } catch (error) {
-          toast.error(t(`errors.${toApiError(error).code}`));
-        }
-      }),
-    [client, flight, t],
+      void confirm.run({ id }, { success: (data) => t('patients.directory.review.approved', { fileNumber: data.confirmPatient.fileNumber }) }),
+    [confirm, t],
   );
 
-  const askReject = useCallback((target: RejectTarget) => {
-    setRejectError(null);
-    setRejecting(target);
-  }, []);
+  const askReject = useCallback(
+    (target: RejectTarget) => {
+      setFailure(null);
+      setRejecting(target);
+    },
+    [setFailure],
+  );
 
   const closeReject = useCallback(() => {
-    if (!flight.busy) setRejecting(null);
-  }, [flight.busy]);
+    if (!scope.flight.busy) setRejecting(null);
+  }, [scope.flight.busy]);
 
   const reject = useCallback(() => {
     if (!rejecting) return;
-    void flight.run(async () => {
-      setRejectError(null);
-      try {
-        await client.mutate({ mutation: RejectPatientDocument, variables: { id: rejecting.id }, ...invalidates(patientListKeys.all) });
-        toast.success(t('patients.directory.review.rejected'));
-        setRejecting(null);
-      } catch (error) {
-        setRejectError(t(rejectFailureKey(toApiError(error).code)));
-      }
-    });
-  }, [client, flight, rejecting, t]);
+    void rejectOne.run({ id: rejecting.id }, { success: 'patients.directory.review.rejected', after: () => setRejecting(null) });
+  }, [rejectOne, rejecting]);
 
-  return { busy: flight.busy, approve, askReject, rejecting, rejectError, closeReject, reject };
+  return {
+    busy: scope.flight.busy,
+    approve,
+    askReject,
+    rejecting,
+    rejectError: rejecting ? (scope.failure?.text ?? null) : null,
+    closeReject,
+    reject,
+  };
 }

@@ -1,16 +1,12 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useNavigate } from '@tanstack/react-router';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { toast } from 'sonner';
 import {
   CreatePatientDocument,
   UpdatePatientDocument,
   type PatientFormFieldsFragment,
   type PatientInput,
 } from '../../src/gql/graphql';
-import { toApiError } from '../../foundation/api/toApiError';
-import { invalidates } from '../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../foundation/hooks/useSingleFlight';
+import { useSave, useSaveScope } from '../../foundation/api/useSave';
 import { useT } from '../../foundation/i18n/useLocale';
 import { useUnsavedChangesGuard } from '../../foundation/workspace/guards/useUnsavedChangesGuard';
 import { patientListKeys } from '../directory/keys';
@@ -47,9 +43,11 @@ function focusFirstInvalid(form: HTMLFormElement | null, errors: FormErrors): vo
  */
 export function usePatientForm({ initialValues, defaults, patient, requiredFields, customFields }: PatientFormSetup) {
   const t = useT();
-  const client = useApolloClient();
   const navigate = useNavigate();
-  const flight = useSingleFlight();
+  const scope = useSaveScope();
+  const flight = scope.flight;
+  const create = useSave(CreatePatientDocument, { scope, invalidates: patientListKeys.all });
+  const update = useSave(UpdatePatientDocument, { scope, invalidates: patientListKeys.all });
   const formRef = useRef<HTMLFormElement>(null);
   const editing = patient !== null;
   const [values, setValues] = useState(initialValues);
@@ -125,59 +123,51 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
   const formFields = () =>
     new Set([...(formRef.current?.querySelectorAll<HTMLElement>('[data-field]') ?? [])].map((element) => element.dataset.field ?? ''));
 
-  const save = () =>
-    flight.run(async () => {
-      const fields: readonly FormCustomField[] = customFields;
-      const input = buildInput(values, fields);
-      const initial = patient ? { values: initialValues, input: buildInput(initialValues, fields) } : undefined;
-      const found = validateForm({ values, input, requiredFields, customFields, initial });
-      setBanner(null);
-      if (Object.keys(found).length > 0) {
-        showErrors(found);
+  const save = async () => {
+    if (flight.busy) return;
+    const fields: readonly FormCustomField[] = customFields;
+    const input = buildInput(values, fields);
+    const initial = patient ? { values: initialValues, input: buildInput(initialValues, fields) } : undefined;
+    const found = validateForm({ values, input, requiredFields, customFields, initial });
+    setBanner(null);
+    if (Object.keys(found).length > 0) {
+      showErrors(found);
+      return;
+    }
+    setErrors({});
+    let outcome;
+    if (!patient) {
+      const { tagIds: _tagIds, ...createInput } = input;
+      outcome = await create.run(
+        { input: createInput as PatientInput },
+        {
+          success: ({ createPatient: created }) =>
+            created.fileNumber === 0 ? t('patientForm.createdTemporary') : t('patientForm.created', { fileNumber: created.fileNumber }),
+          after: ({ createPatient: created }) => openRecord(created.id),
+        },
+      );
+    } else {
+      const changes = editDiff(initialValues, initial!.input, input, patient);
+      if (Object.keys(changes).length === 0) {
+        openRecord(patient.id);
         return;
       }
-      setErrors({});
-      try {
-        if (!patient) {
-          const { tagIds: _tagIds, ...createInput } = input;
-          const result = await client.mutate({
-            mutation: CreatePatientDocument,
-            variables: { input: createInput as PatientInput },
-            ...invalidates(patientListKeys.all),
-          });
-          const created = result.data!.createPatient;
-          toast.success(
-            created.fileNumber === 0
-              ? t('patientForm.createdTemporary')
-              : t('patientForm.created', { fileNumber: created.fileNumber }),
-          );
-          openRecord(created.id);
-          return;
-        }
-        const update = editDiff(initialValues, initial!.input, input, patient);
-        if (Object.keys(update).length === 0) {
-          openRecord(patient.id);
-          return;
-        }
-        await client.mutate({
-          mutation: UpdatePatientDocument,
-          variables: { id: patient.id, input: update as PatientInput },
-          ...invalidates(patientListKeys.all),
-        });
-        toast.success(t('patientForm.updated'));
-        openRecord(patient.id);
-      } catch (caught) {
-        const failure = saveFailure(toApiError(caught), formFields(), values.customId.trim() !== '');
-        if (failure.kind === 'temporaryDisabled') {
-          setField('temporary', false);
-          setBanner('patientForm.temporaryDisabled');
-        } else if (failure.kind === 'fields') {
-          showErrors(failure.errors);
-        } else {
-          setBanner(failure.messageKey);
-        }
-      }
-    });
+      outcome = await update.run(
+        { id: patient.id, input: changes as PatientInput },
+        { success: 'patientForm.updated', after: () => openRecord(patient.id) },
+      );
+    }
+    if (outcome.status !== 'failed') return;
+    const failure = saveFailure(outcome.failure.error, formFields(), values.customId.trim() !== '');
+    if (failure.kind === 'temporaryDisabled') {
+      setField('temporary', false);
+      setBanner('patientForm.temporaryDisabled');
+    } else if (failure.kind === 'fields') {
+      showErrors(failure.errors);
+    } else {
+      setBanner(failure.messageKey);
+    }
+  };
 
   return {
     formRef,

@@ -1,13 +1,13 @@
-import * as Dialog from '@radix-ui/react-dialog';
 import { useId } from 'react';
 import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
+import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { RecordDoctorVisit } from '../notes/RecordDoctorVisit';
 import { useRecordDoctors } from '../notes/useRecordDoctors';
 import { useToothLabel } from '../notes/useToothLabel';
 import type { CanalRecordValue } from './canalForm';
 import { useCanalRecordDialog } from './useCanalRecordDialog';
-import '../notes/toothRecord.css';
+import './canalTable.css';
 
 export interface CanalRecordDialogProps {
   readonly patientId: string;
@@ -25,140 +25,115 @@ export interface CanalRecordDialogProps {
 
 /** Writes or edits the working lengths of a tooth's canals. */
 export function CanalRecordDialog(props: CanalRecordDialogProps) {
-  const { t, dir } = useLocale();
+  const { t } = useLocale();
   const form = useCanalRecordDialog(props);
   const doctors = useRecordDoctors(props.record?.doctor);
   const toothLabel = useToothLabel(props.tooth) ?? String(props.tooth);
   const pointsId = useId();
   const lengthError = t('toothPanel.canals.lengthInvalid');
   const canalsError = form.fieldErrors['canals'];
-  const keepWhileBusy = (event: Event) => {
-    if (form.busy) event.preventDefault();
-  };
 
   return (
-    <Dialog.Root open onOpenChange={(open) => !open && !form.busy && props.onClose()}>
-      <Dialog.Portal>
-        <Dialog.Overlay className="tooth-record__overlay" />
-        <Dialog.Content
-          className="tooth-record"
-          dir={dir}
-          aria-busy={form.busy}
-          aria-describedby={undefined}
-          onEscapeKeyDown={keepWhileBusy}
-          onInteractOutside={keepWhileBusy}
-        >
-          <Dialog.Title className="tooth-record__title">
-            {t(props.record ? 'toothPanel.canals.editTitle' : 'toothPanel.canals.newTitle', { tooth: toothLabel })}
-          </Dialog.Title>
-          <form
-            className="tooth-record__form"
-            noValidate
-            onSubmit={(event) => {
-              event.preventDefault();
-              form.save();
-            }}
-          >
-            <table className="tooth-record__canals">
-              <thead>
-                <tr>
-                  <th scope="col">{t('toothPanel.canals.canal')}</th>
-                  <th scope="col">{t('toothPanel.canals.length')}</th>
-                  <th scope="col">{t('toothPanel.canals.referencePoint')}</th>
-                </tr>
-              </thead>
-              <tbody>
-                {form.draft.rows.map((row, index) => {
-                  const invalid = form.problems.invalidRows.includes(index);
-                  const serverError = canalsError && (canalsError.index === null || canalsError.index === index) ? t(canalsError.messageKey) : null;
-                  return (
-                    <tr key={row.name}>
-                      <th scope="row" dir="ltr">{row.name}</th>
-                      <td>
-                        <input
-                          type="text"
-                          inputMode="decimal"
-                          dir="ltr"
-                          autoComplete="off"
-                          spellCheck={false}
-                          aria-label={t('toothPanel.canals.lengthOf', { canal: row.name })}
-                          aria-invalid={invalid || serverError ? true : undefined}
-                          value={row.length}
-                          disabled={form.busy}
-                          onChange={(event) => form.setRow(index, { length: event.target.value })}
-                        />
-                        {invalid && <p className="tooth-record__error" role="alert">{lengthError}</p>}
-                        {serverError && <p className="tooth-record__error" role="alert">{serverError}</p>}
-                      </td>
-                      <td>
-                        <input
-                          type="text"
-                          dir="auto"
-                          aria-label={t('toothPanel.canals.referencePointOf', { canal: row.name })}
-                          value={row.referencePoint}
-                          disabled={form.busy}
-                          onChange={(event) => form.setRow(index, { referencePoint: event.target.value })}
-                        />
-                      </td>
-                    </tr>
-                  );
-                })}
-              </tbody>
-            </table>
-            {form.problems.noLength && <p className="tooth-record__error" role="alert">{t('toothPanel.canals.lengthRequired')}</p>}
-            <div className="tooth-record__field">
-              <label htmlFor={pointsId}>{t('toothPanel.canals.referencePoints')}</label>
-              <textarea
-                id={pointsId}
-                rows={2}
-                dir="auto"
-                value={form.draft.referencePoints}
-                disabled={form.busy}
-                aria-invalid={form.fieldErrors['referencePoints'] ? true : undefined}
-                onChange={(event) => form.setReferencePoints(event.target.value)}
-              />
-              {form.fieldErrors['referencePoints'] && (
-                <p className="tooth-record__error" role="alert">{t(form.fieldErrors['referencePoints'].messageKey)}</p>
-              )}
-            </div>
-            <RecordDoctorVisit
-              doctors={doctors}
-              doctorId={form.draft.doctorId}
-              onDoctorChange={form.setDoctorId}
-              visitId={form.visitId}
-              linked={form.draft.appointmentId !== null}
-              onLinkedChange={form.setLinked}
-              disabled={form.busy}
-              doctorError={form.fieldErrors['doctorId'] && t(form.fieldErrors['doctorId'].messageKey)}
-              visitError={form.fieldErrors['appointmentId'] && t(form.fieldErrors['appointmentId'].messageKey)}
-            />
-            {form.fieldErrors['tooth'] && <p className="tooth-record__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
-            {form.error && <p className="tooth-record__error" role="alert">{t(`errors.${form.error.code}`)}</p>}
-            <div className="tooth-record__actions">
-              {form.deletion.available && (
-                <button type="button" className="button tooth-record__quiet tooth-record__delete" disabled={form.busy} onClick={form.deletion.ask}>
-                  {t('toothPanel.canals.delete')}
-                </button>
-              )}
-              <button type="button" className="button tooth-record__quiet" disabled={form.busy} onClick={props.onClose}>
-                {t('toothPanel.canals.cancel')}
-              </button>
-              <button type="submit" className="button" disabled={form.busy}>
-                {t('toothPanel.canals.save')}
-              </button>
-            </div>
-          </form>
-          <ConfirmDialog
-            open={form.deletion.confirming}
-            title={t('toothPanel.canals.deleteTitle')}
-            body={t('toothPanel.canals.deleteBody')}
-            confirmLabel={t('toothPanel.canals.delete')}
-            tone="danger"
-            onConfirm={form.deletion.confirm}
-            onCancel={form.deletion.cancel}
-          />
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+    <FormDialog
+      open
+      onClose={props.onClose}
+      busy={form.busy}
+      title={t(props.record ? 'toothPanel.canals.editTitle' : 'toothPanel.canals.newTitle', { tooth: toothLabel })}
+      failure={form.error && t(`errors.${form.error.code}`)}
+      onSubmit={form.save}
+      submitLabel={t('toothPanel.canals.save')}
+      cancelLabel={t('toothPanel.canals.cancel')}
+      extraActions={
+        form.deletion.available && (
+          <button type="button" className="button button--danger" disabled={form.busy} onClick={form.deletion.ask}>
+            {t('toothPanel.canals.delete')}
+          </button>
+        )
+      }
+    >
+      <table className="canal-table">
+        <thead>
+          <tr>
+            <th scope="col">{t('toothPanel.canals.canal')}</th>
+            <th scope="col">{t('toothPanel.canals.length')}</th>
+            <th scope="col">{t('toothPanel.canals.referencePoint')}</th>
+          </tr>
+        </thead>
+        <tbody>
+          {form.draft.rows.map((row, index) => {
+            const invalid = form.problems.invalidRows.includes(index);
+            const serverError = canalsError && (canalsError.index === null || canalsError.index === index) ? t(canalsError.messageKey) : null;
+            return (
+              <tr key={row.name}>
+                <th scope="row" dir="ltr">{row.name}</th>
+                <td>
+                  <input
+                    type="text"
+                    inputMode="decimal"
+                    dir="ltr"
+                    autoComplete="off"
+                    spellCheck={false}
+                    aria-label={t('toothPanel.canals.lengthOf', { canal: row.name })}
+                    aria-invalid={invalid || serverError ? true : undefined}
+                    value={row.length}
+                    disabled={form.busy}
+                    onChange={(event) => form.setRow(index, { length: event.target.value })}
+                  />
+                  {invalid && <p className="dialog__error" role="alert">{lengthError}</p>}
+                  {serverError && <p className="dialog__error" role="alert">{serverError}</p>}
+                </td>
+                <td>
+                  <input
+                    type="text"
+                    dir="auto"
+                    aria-label={t('toothPanel.canals.referencePointOf', { canal: row.name })}
+                    value={row.referencePoint}
+                    disabled={form.busy}
+                    onChange={(event) => form.setRow(index, { referencePoint: event.target.value })}
+                  />
+                </td>
+              </tr>
+            );
+          })}
+        </tbody>
+      </table>
+      {form.problems.noLength && <p className="dialog__error" role="alert">{t('toothPanel.canals.lengthRequired')}</p>}
+      <div className="dialog__field">
+        <label htmlFor={pointsId}>{t('toothPanel.canals.referencePoints')}</label>
+        <textarea
+          id={pointsId}
+          rows={2}
+          dir="auto"
+          value={form.draft.referencePoints}
+          disabled={form.busy}
+          aria-invalid={form.fieldErrors['referencePoints'] ? true : undefined}
+          onChange={(event) => form.setReferencePoints(event.target.value)}
+        />
+        {form.fieldErrors['referencePoints'] && (
+          <p className="dialog__error" role="alert">{t(form.fieldErrors['referencePoints'].messageKey)}</p>
+        )}
+      </div>
+      <RecordDoctorVisit
+        doctors={doctors}
+        doctorId={form.draft.doctorId}
+        onDoctorChange={form.setDoctorId}
+        visitId={form.visitId}
+        linked={form.draft.appointmentId !== null}
+        onLinkedChange={form.setLinked}
+        disabled={form.busy}
+        doctorError={form.fieldErrors['doctorId'] && t(form.fieldErrors['doctorId'].messageKey)}
+        visitError={form.fieldErrors['appointmentId'] && t(form.fieldErrors['appointmentId'].messageKey)}
+      />
+      {form.fieldErrors['tooth'] && <p className="dialog__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
+      <ConfirmDialog
+        open={form.deletion.confirming}
+        title={t('toothPanel.canals.deleteTitle')}
+        body={t('toothPanel.canals.deleteBody')}
+        confirmLabel={t('toothPanel.canals.delete')}
+        tone="danger"
+        onConfirm={form.deletion.confirm}
+        onCancel={form.deletion.cancel}
+      />
+    </FormDialog>
   );
 }

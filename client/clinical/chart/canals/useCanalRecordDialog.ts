@@ -1,11 +1,8 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useState } from 'react';
 import { toast } from 'sonner';
 import { CreateCanalRecordDocument, DeleteCanalRecordDocument, UpdateCanalRecordDocument } from '../../../src/gql/graphql';
 import type { ApiError } from '../../../foundation/api/apiError';
-import { toApiError } from '../../../foundation/api/toApiError';
-import { invalidates } from '../../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useSave, useSaveScope } from '../../../foundation/api/useSave';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
@@ -30,20 +27,20 @@ export interface CanalRecordDialogSettings {
 /** The canal record dialog's state: a row per canal of the tooth, the length checks, deleting, and one request at a time. */
 export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId, appointmentId, onClose }: CanalRecordDialogSettings) {
   const t = useT();
-  const client = useApolloClient();
   const { me } = useShell();
-  const flight = useSingleFlight();
+  const scope = useSaveScope();
+  const settings = { scope, invalidates: chartKeys.all };
+  const create = useSave(CreateCanalRecordDocument, settings);
+  const update = useSave(UpdateCanalRecordDocument, settings);
+  const remove = useSave(DeleteCanalRecordDocument, settings);
   const [draft, setDraft] = useState<CanalDraft>(() => initialCanalDraft(tooth, record, defaultDoctorId, appointmentId));
   const [problems, setProblems] = useState<CanalProblems>(NO_PROBLEMS);
   const [fieldErrors, setFieldErrors] = useState<Record<string, ServerFieldError>>({});
   const [error, setError] = useState<ApiError | null>(null);
   const visitId = record?.appointmentId ?? appointmentId;
   const deletion = useRecordDelete({
-    send: record && (() => client.mutate({ mutation: DeleteCanalRecordDocument, variables: { id: record.id }, ...invalidates(chartKeys.all) })),
+    send: record && (() => remove.run({ id: record.id }, { success: 'toothPanel.canals.deleted', after: onClose })),
     permission: 'DELETE_CANALS',
-    deletedKey: 'toothPanel.canals.deleted',
-    flight,
-    onDeleted: onClose,
     onFailed: setError,
   });
 
@@ -53,41 +50,43 @@ export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId
     setFieldErrors({});
   };
 
-  const save = () =>
-    flight.run(async () => {
-      const found = canalProblems(draft.rows);
-      if (found.invalidRows.length > 0 || found.noLength) {
-        setProblems(found);
-        return;
-      }
-      setError(null);
-      try {
-        if (record) {
-          const input = canalChanges(record, draft);
-          if (input) await client.mutate({ mutation: UpdateCanalRecordDocument, variables: { id: record.id, input }, ...invalidates(chartKeys.all) });
-        } else {
-          const input = newCanalInput(patientId, tooth, draft, me.user.id);
-          await client.mutate({ mutation: CreateCanalRecordDocument, variables: { input }, ...invalidates(chartKeys.all) });
-        }
+  const save = async () => {
+    if (scope.flight.busy) return;
+    const found = canalProblems(draft.rows);
+    if (found.invalidRows.length > 0 || found.noLength) {
+      setProblems(found);
+      return;
+    }
+    setError(null);
+    const done = { success: 'toothPanel.canals.saved', after: onClose };
+    let outcome;
+    if (record) {
+      const input = canalChanges(record, draft);
+      if (!input) {
         toast.success(t('toothPanel.canals.saved'));
         onClose();
-      } catch (failure) {
-        const apiError = toApiError(failure);
-        const placed = serverFieldErrors(apiError, SHOWN_FIELDS);
-        const canals = placed?.['canals'];
-        if (placed && canals && canals.index !== null) {
-          setFieldErrors({ ...placed, canals: { ...canals, index: sentRowIndex(draft.rows, canals.index) } });
-        } else if (placed) setFieldErrors(placed);
-        else setError(apiError);
+        return;
       }
-    });
+      outcome = await update.run({ id: record.id, input }, done);
+    } else {
+      outcome = await create.run({ input: newCanalInput(patientId, tooth, draft, me.user.id) }, done);
+    }
+    if (outcome.status !== 'failed') return;
+    const apiError = outcome.failure.error;
+    const placed = serverFieldErrors(apiError, SHOWN_FIELDS);
+    const canals = placed?.['canals'];
+    if (placed && canals && canals.index !== null) {
+      setFieldErrors({ ...placed, canals: { ...canals, index: sentRowIndex(draft.rows, canals.index) } });
+    } else if (placed) setFieldErrors(placed);
+    else setError(apiError);
+  };
 
   return {
     draft,
     problems,
     fieldErrors,
     error,
-    busy: flight.busy,
+    busy: scope.flight.busy,
     visitId,
     deletion,
     setRow: (index: number, next: Partial<CanalRow>) =>

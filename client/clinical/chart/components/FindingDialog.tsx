@@ -1,15 +1,12 @@
 import * as Dialog from '@radix-ui/react-dialog';
-import { useApolloClient } from '@apollo/client/react';
 import { useId, useState } from 'react';
 import { toast } from 'sonner';
-import { toApiError } from '../../../foundation/api/toApiError';
-import { invalidates } from '../../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useSave, useSaveScope } from '../../../foundation/api/useSave';
 import { bilingualName } from '../../../foundation/i18n/languages';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { usePermission } from '../../../foundation/shell/access/usePermission';
 import { useShell } from '../../../foundation/shell/context/useShell';
-import { AddGlobalConditionDocument, type ToothFindingFieldsFragment } from '../../../src/gql/graphql';
+import { AddGlobalConditionDocument, RecordFindingsDocument, UpdateFindingDocument, type ToothFindingFieldsFragment } from '../../../src/gql/graphql';
 import type { ToothNotation } from '../../teeth/notation';
 import { formatTeeth } from '../../teeth/teethText';
 import { findingErrors, type FindingErrors } from '../findingErrors';
@@ -17,7 +14,6 @@ import { conditionMatches, defaultFindingDoctor, findingChanges, recordFindingsI
 import { chartKeys } from '../keys';
 import type { ChartSelection } from '../selection';
 import { useConditionCatalogue, useDoctorsToday } from '../useChartData';
-import { useFindingActions } from '../useFindingActions';
 import { useGlobalConditions } from '../useGlobalConditions';
 import { SurfacePicker } from './SurfacePicker';
 
@@ -39,12 +35,14 @@ const NO_ERRORS: FindingErrors = { fields: {}, general: null };
 export function FindingDialog({ patientId, appointmentId, notation, target, onClose }: FindingDialogProps) {
   const { t, locale, dir } = useLocale();
   const { me } = useShell();
-  const client = useApolloClient();
   const groups = useConditionCatalogue();
   const doctorsToday = useDoctorsToday();
   const canAddShared = usePermission('ADD_NEW_CONDITION_ITEM');
-  const actions = useFindingActions();
-  const flight = useSingleFlight();
+  const scope = useSaveScope();
+  const flight = scope.flight;
+  const recordFindings = useSave(RecordFindingsDocument, { scope, invalidates: chartKeys.all });
+  const updateFinding = useSave(UpdateFindingDocument, { scope, invalidates: chartKeys.all });
+  const addCondition = useSave(AddGlobalConditionDocument, { scope, invalidates: chartKeys.catalogue });
   const ids = useId();
   const editing = target.kind === 'edit' ? target.finding : null;
   const [typed, setTyped] = useState('');
@@ -65,48 +63,46 @@ export function FindingDialog({ patientId, appointmentId, notation, target, onCl
   const doctors = [...(doctorsToday ?? [])];
   if (editing?.doctor && !doctors.some((doctor) => doctor.id === editing.doctor?.id)) doctors.push(editing.doctor);
 
-  const save = () =>
-    flight.run(async () => {
-      if (draft.conditionId === null) {
-        setErrors({ fields: { conditionId: 'toothPanel.dialog.conditionRequired' }, general: null });
-        return;
-      }
-      setErrors(NO_ERRORS);
-      const current = { ...draft, doctorId };
-      try {
-        if (editing) {
-          const changes = findingChanges(
-            { conditionId: editing.conditionId, parts: editing.parts, notes: editing.notes ?? null, doctorId: editing.doctorId ?? null, appointmentId: editing.appointmentId ?? null },
-            current,
-            parts,
-          );
-          if (changes !== null) await actions.update(editing.id, changes);
-        } else if (target.kind === 'record') {
-          await actions.record(recordFindingsInput(patientId, draft.conditionId, selectedTeeth(target.selection), current, me.user.id));
-        }
+  const save = async () => {
+    if (flight.busy) return;
+    if (draft.conditionId === null) {
+      setErrors({ fields: { conditionId: 'toothPanel.dialog.conditionRequired' }, general: null });
+      return;
+    }
+    setErrors(NO_ERRORS);
+    const current = { ...draft, doctorId };
+    const done = { success: 'toothPanel.dialog.saved', after: onClose };
+    let outcome;
+    if (editing) {
+      const changes = findingChanges(
+        { conditionId: editing.conditionId, parts: editing.parts, notes: editing.notes ?? null, doctorId: editing.doctorId ?? null, appointmentId: editing.appointmentId ?? null },
+        current,
+        parts,
+      );
+      if (changes === null) {
         toast.success(t('toothPanel.dialog.saved'));
         onClose();
-      } catch (failure) {
-        setErrors(findingErrors(toApiError(failure)));
+        return;
       }
-    });
+      outcome = await updateFinding.run({ id: editing.id, input: changes }, done);
+    } else if (target.kind === 'record') {
+      const input = recordFindingsInput(patientId, draft.conditionId, selectedTeeth(target.selection), current, me.user.id);
+      outcome = await recordFindings.run({ input }, done);
+    }
+    if (outcome?.status === 'failed') setErrors(findingErrors(outcome.failure.error));
+  };
 
-  const addShared = () =>
-    flight.run(async () => {
-      if (!adding || groupId === '') return;
-      try {
-        const result = await client.mutate({
-          mutation: AddGlobalConditionDocument,
-          variables: { globalConditionId: adding.id, groupId },
-          ...invalidates(chartKeys.catalogue),
-        });
-        const added = result.data?.addGlobalCondition;
-        if (added) setDraft((value) => ({ ...value, conditionId: added.id }));
-        setAdding(null);
-      } catch (failure) {
-        setErrors({ fields: {}, general: `errors.${toApiError(failure).code}` });
-      }
-    });
+  const addShared = async () => {
+    if (!adding || groupId === '') return;
+    const outcome = await addCondition.run({ globalConditionId: adding.id, groupId });
+    if (outcome.status === 'saved') {
+      const added = outcome.data.addGlobalCondition;
+      setDraft((value) => ({ ...value, conditionId: added.id }));
+      setAdding(null);
+    } else if (outcome.status === 'failed') {
+      setErrors({ fields: {}, general: `errors.${outcome.failure.error.code}` });
+    }
+  };
 
   const fieldError = (field: keyof FindingErrors['fields']) =>
     errors.fields[field] ? (

@@ -1,13 +1,12 @@
-import * as Dialog from '@radix-ui/react-dialog';
 import { useId } from 'react';
 import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
+import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { NoteRecord } from './noteForm';
 import { RecordDoctorVisit } from './RecordDoctorVisit';
 import { useNoteDialog } from './useNoteDialog';
 import { useRecordDoctors } from './useRecordDoctors';
 import { useToothLabel } from './useToothLabel';
-import './toothRecord.css';
 
 export interface NoteDialogProps {
   readonly patientId: string;
@@ -25,7 +24,7 @@ export interface NoteDialogProps {
 
 /** Writes or edits a tooth note: body, link, star, templates, doctor and visit. */
 export function NoteDialog(props: NoteDialogProps) {
-  const { t, dir } = useLocale();
+  const { t } = useLocale();
   const form = useNoteDialog(props);
   const doctors = useRecordDoctors(props.note?.doctor);
   const toothLabel = useToothLabel(props.tooth);
@@ -40,131 +39,108 @@ export function NoteDialog(props: NoteDialogProps) {
 
   const bodyError = form.problems.body ? t(`toothPanel.note.${form.problems.body}`) : form.fieldErrors['body'] && t(form.fieldErrors['body'].messageKey);
   const urlError = form.problems.url ? t('toothPanel.note.urlInvalid') : form.fieldErrors['url'] && t(form.fieldErrors['url'].messageKey);
-  const keepWhileBusy = (event: Event) => {
-    if (form.busy) event.preventDefault();
-  };
 
   return (
-    <Dialog.Root open onOpenChange={(open) => !open && !form.busy && props.onClose()}>
-      <Dialog.Portal>
-        <Dialog.Overlay className="tooth-record__overlay" />
-        <Dialog.Content
-          className="tooth-record"
-          dir={dir}
-          aria-busy={form.busy}
-          aria-describedby={undefined}
-          onEscapeKeyDown={keepWhileBusy}
-          onInteractOutside={keepWhileBusy}
-        >
-          <Dialog.Title className="tooth-record__title">{title}</Dialog.Title>
-          <form
-            className="tooth-record__form"
-            noValidate
-            onSubmit={(event) => {
-              event.preventDefault();
-              form.save();
-            }}
+    <FormDialog
+      open
+      onClose={props.onClose}
+      busy={form.busy}
+      title={title}
+      failure={form.error && t(`errors.${form.error.code}`)}
+      onSubmit={form.save}
+      submitLabel={t('toothPanel.note.save')}
+      cancelLabel={t('toothPanel.note.cancel')}
+      extraActions={
+        form.deletion.available && (
+          <button type="button" className="button button--danger" disabled={form.busy} onClick={form.deletion.ask}>
+            {t('toothPanel.note.delete')}
+          </button>
+        )
+      }
+    >
+      {form.groups.length > 0 && (
+        <div className="dialog__field">
+          <label htmlFor={templateId}>{t('toothPanel.note.template')}</label>
+          <select
+            id={templateId}
+            value=""
+            disabled={form.busy}
+            onChange={(event) => event.target.value !== '' && form.chooseTemplate(event.target.value)}
           >
-            {form.groups.length > 0 && (
-              <div className="tooth-record__field">
-                <label htmlFor={templateId}>{t('toothPanel.note.template')}</label>
-                <select
-                  id={templateId}
-                  value=""
-                  disabled={form.busy}
-                  onChange={(event) => event.target.value !== '' && form.chooseTemplate(event.target.value)}
-                >
-                  <option value="">{t('toothPanel.note.chooseTemplate')}</option>
-                  {form.groups.map((group) => (
-                    <optgroup key={group.id} label={group.name}>
-                      {group.templates.map((template) => (
-                        <option key={template.id} value={template.body}>
-                          {template.name}
-                        </option>
-                      ))}
-                    </optgroup>
-                  ))}
-                </select>
-              </div>
-            )}
-            <div className="tooth-record__field">
-              <label htmlFor={bodyId}>{t('toothPanel.note.body')}</label>
-              <textarea
-                id={bodyId}
-                rows={5}
-                dir="auto"
-                value={form.draft.body}
-                disabled={form.busy}
-                aria-invalid={bodyError ? true : undefined}
-                onChange={(event) => form.setBody(event.target.value)}
-              />
-              {bodyError && <p className="tooth-record__error" role="alert">{bodyError}</p>}
-            </div>
-            <div className="tooth-record__field">
-              <label htmlFor={urlId}>{t('toothPanel.note.url')}</label>
-              <input
-                id={urlId}
-                type="url"
-                dir="ltr"
-                spellCheck={false}
-                autoComplete="off"
-                value={form.draft.url}
-                disabled={form.busy}
-                aria-invalid={urlError ? true : undefined}
-                onChange={(event) => form.setUrl(event.target.value)}
-              />
-              {urlError && <p className="tooth-record__error" role="alert">{urlError}</p>}
-            </div>
-            <div className="tooth-record__check">
-              <input id={starId} type="checkbox" checked={form.draft.starred} disabled={form.busy} onChange={(event) => form.setStarred(event.target.checked)} />
-              <label htmlFor={starId}>{t('toothPanel.note.star')}</label>
-            </div>
-            <RecordDoctorVisit
-              doctors={doctors}
-              doctorId={form.draft.doctorId}
-              onDoctorChange={form.setDoctorId}
-              visitId={form.visitId}
-              linked={form.draft.appointmentId !== null}
-              onLinkedChange={form.setLinked}
-              disabled={form.busy}
-              doctorError={form.fieldErrors['doctorId'] && t(form.fieldErrors['doctorId'].messageKey)}
-              visitError={form.fieldErrors['appointmentId'] && t(form.fieldErrors['appointmentId'].messageKey)}
-            />
-            {form.fieldErrors['tooth'] && <p className="tooth-record__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
-            {form.error && <p className="tooth-record__error" role="alert">{t(`errors.${form.error.code}`)}</p>}
-            <div className="tooth-record__actions">
-              {form.deletion.available && (
-                <button type="button" className="button tooth-record__quiet tooth-record__delete" disabled={form.busy} onClick={form.deletion.ask}>
-                  {t('toothPanel.note.delete')}
-                </button>
-              )}
-              <button type="button" className="button tooth-record__quiet" disabled={form.busy} onClick={props.onClose}>
-                {t('toothPanel.note.cancel')}
-              </button>
-              <button type="submit" className="button" disabled={form.busy}>
-                {t('toothPanel.note.save')}
-              </button>
-            </div>
-          </form>
-          <ConfirmDialog
-            open={form.deletion.confirming}
-            title={t('toothPanel.note.deleteTitle')}
-            body={t('toothPanel.note.deleteBody')}
-            confirmLabel={t('toothPanel.note.delete')}
-            tone="danger"
-            onConfirm={form.deletion.confirm}
-            onCancel={form.deletion.cancel}
-          />
-          <ConfirmDialog
-            open={form.pendingTemplate !== null}
-            title={t('toothPanel.note.replaceTitle')}
-            confirmLabel={t('toothPanel.note.replace')}
-            cancelLabel={t('toothPanel.note.keep')}
-            onConfirm={form.confirmTemplate}
-            onCancel={form.cancelTemplate}
-          />
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+            <option value="">{t('toothPanel.note.chooseTemplate')}</option>
+            {form.groups.map((group) => (
+              <optgroup key={group.id} label={group.name}>
+                {group.templates.map((template) => (
+                  <option key={template.id} value={template.body}>
+                    {template.name}
+                  </option>
+                ))}
+              </optgroup>
+            ))}
+          </select>
+        </div>
+      )}
+      <div className="dialog__field">
+        <label htmlFor={bodyId}>{t('toothPanel.note.body')}</label>
+        <textarea
+          id={bodyId}
+          rows={5}
+          dir="auto"
+          value={form.draft.body}
+          disabled={form.busy}
+          aria-invalid={bodyError ? true : undefined}
+          onChange={(event) => form.setBody(event.target.value)}
+        />
+        {bodyError && <p className="dialog__error" role="alert">{bodyError}</p>}
+      </div>
+      <div className="dialog__field">
+        <label htmlFor={urlId}>{t('toothPanel.note.url')}</label>
+        <input
+          id={urlId}
+          type="url"
+          dir="ltr"
+          spellCheck={false}
+          autoComplete="off"
+          value={form.draft.url}
+          disabled={form.busy}
+          aria-invalid={urlError ? true : undefined}
+          onChange={(event) => form.setUrl(event.target.value)}
+        />
+        {urlError && <p className="dialog__error" role="alert">{urlError}</p>}
+      </div>
+      <div className="dialog__check">
+        <input id={starId} type="checkbox" checked={form.draft.starred} disabled={form.busy} onChange={(event) => form.setStarred(event.target.checked)} />
+        <label htmlFor={starId}>{t('toothPanel.note.star')}</label>
+      </div>
+      <RecordDoctorVisit
+        doctors={doctors}
+        doctorId={form.draft.doctorId}
+        onDoctorChange={form.setDoctorId}
+        visitId={form.visitId}
+        linked={form.draft.appointmentId !== null}
+        onLinkedChange={form.setLinked}
+        disabled={form.busy}
+        doctorError={form.fieldErrors['doctorId'] && t(form.fieldErrors['doctorId'].messageKey)}
+        visitError={form.fieldErrors['appointmentId'] && t(form.fieldErrors['appointmentId'].messageKey)}
+      />
+      {form.fieldErrors['tooth'] && <p className="dialog__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
+      <ConfirmDialog
+        open={form.deletion.confirming}
+        title={t('toothPanel.note.deleteTitle')}
+        body={t('toothPanel.note.deleteBody')}
+        confirmLabel={t('toothPanel.note.delete')}
+        tone="danger"
+        onConfirm={form.deletion.confirm}
+        onCancel={form.deletion.cancel}
+      />
+      <ConfirmDialog
+        open={form.pendingTemplate !== null}
+        title={t('toothPanel.note.replaceTitle')}
+        confirmLabel={t('toothPanel.note.replace')}
+        cancelLabel={t('toothPanel.note.keep')}
+        onConfirm={form.confirmTemplate}
+        onCancel={form.cancelTemplate}
+      />
+    </FormDialog>
   );
 }

@@ -22,7 +22,7 @@ export function RecordDoctorVisit(props: RecordDoctorVisitProps) {
   const visitFieldId = useId();
   return (
     <>
-      <div className="tooth-record__field">
+      <div className="dialog__field">
         <label htmlFor={doctorFieldId}>{t('toothPanel.note.doctor')}</label>
         <select
           id={doctorFieldId}
@@ -38,10 +38,10 @@ export function RecordDoctorVisit(props: RecordDoctorVisitProps) {
             </option>
           ))}
         </select>
-        {props.doctorError && <p className="tooth-record__error" role="alert">{props.doctorError}</p>}
+        {props.doctorError && <p className="dialog__error" role="alert">{props.doctorError}</p>}
       </div>
       {props.visitId !== null && (
-        <div className="tooth-record__check">
+        <div className="dialog__check">
           <input
             id={visitFieldId}
             type="checkbox"
@@ -50,7 +50,7 @@ export function RecordDoctorVisit(props: RecordDoctorVisitProps) {
             onChange={(event) => props.onLinkedChange(event.target.checked)}
           />
           <label htmlFor={visitFieldId}>{t('toothPanel.note.linkedVisit')}</label>
-          {props.visitError && <p className="tooth-record__error" role="alert">{props.visitError}</p>}
+          {props.visitError && <p className="dialog__error" role="alert">{props.visitError}</p>}
         </div>
       )}
     </>

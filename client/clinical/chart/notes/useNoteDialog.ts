@@ -1,11 +1,9 @@
-import { useApolloClient, useQuery } from '@apollo/client/react';
+import { useQuery } from '@apollo/client/react';
 import { useState } from 'react';
 import { toast } from 'sonner';
 import { CreateNoteDocument, DeleteNoteDocument, NoteTemplatePickerDocument, UpdateNoteDocument } from '../../../src/gql/graphql';
 import type { ApiError } from '../../../foundation/api/apiError';
-import { toApiError } from '../../../foundation/api/toApiError';
-import { invalidates } from '../../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useSave, useSaveScope } from '../../../foundation/api/useSave';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
@@ -27,9 +25,12 @@ export interface NoteDialogSettings {
 /** The note dialog's state: the draft, templates with the replace confirmation, checks, deleting, and one request at a time. */
 export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appointmentId, onClose }: NoteDialogSettings) {
   const t = useT();
-  const client = useApolloClient();
   const { me } = useShell();
-  const flight = useSingleFlight();
+  const scope = useSaveScope();
+  const settings = { scope, invalidates: chartKeys.all };
+  const create = useSave(CreateNoteDocument, settings);
+  const update = useSave(UpdateNoteDocument, settings);
+  const remove = useSave(DeleteNoteDocument, settings);
   const templates = useQuery(NoteTemplatePickerDocument);
   const [draft, setDraft] = useState<NoteDraft>(() => initialNoteDraft(note, defaultDoctorId, appointmentId));
   const [problems, setProblems] = useState<NoteProblems>({});
@@ -40,11 +41,8 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
   const groups = templates.data?.noteTemplateGroups ?? [];
   const templateBodies = groups.flatMap((group) => group.templates.map((template) => template.body));
   const deletion = useRecordDelete({
-    send: note && (() => client.mutate({ mutation: DeleteNoteDocument, variables: { id: note.id }, ...invalidates(chartKeys.all) })),
+    send: note && (() => remove.run({ id: note.id }, { success: 'toothPanel.note.deleted', after: onClose })),
     permission: 'DELETE_NOTES',
-    deletedKey: 'toothPanel.note.deleted',
-    flight,
-    onDeleted: onClose,
     onFailed: setError,
   });
 
@@ -54,38 +52,39 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
     setFieldErrors({});
   };
 
-  const save = () =>
-    flight.run(async () => {
-      const found = noteProblems(draft);
-      if (found.body || found.url) {
-        setProblems(found);
-        return;
-      }
-      setError(null);
-      try {
-        if (note) {
-          const input = noteChanges(note, draft);
-          if (input) await client.mutate({ mutation: UpdateNoteDocument, variables: { id: note.id, input }, ...invalidates(chartKeys.all) });
-        } else {
-          const input = newNoteInput(patientId, tooth, draft, me.user.id);
-          await client.mutate({ mutation: CreateNoteDocument, variables: { input }, ...invalidates(chartKeys.all) });
-        }
+  const save = async () => {
+    if (scope.flight.busy) return;
+    const found = noteProblems(draft);
+    if (found.body || found.url) {
+      setProblems(found);
+      return;
+    }
+    setError(null);
+    const done = { success: 'toothPanel.note.saved', after: onClose };
+    let outcome;
+    if (note) {
+      const input = noteChanges(note, draft);
+      if (!input) {
         toast.success(t('toothPanel.note.saved'));
         onClose();
-      } catch (failure) {
-        const apiError = toApiError(failure);
-        const placed = serverFieldErrors(apiError, SHOWN_FIELDS);
-        if (placed) setFieldErrors(placed);
-        else setError(apiError);
+        return;
       }
-    });
+      outcome = await update.run({ id: note.id, input }, done);
+    } else {
+      outcome = await create.run({ input: newNoteInput(patientId, tooth, draft, me.user.id) }, done);
+    }
+    if (outcome.status !== 'failed') return;
+    const placed = serverFieldErrors(outcome.failure.error, SHOWN_FIELDS);
+    if (placed) setFieldErrors(placed);
+    else setError(outcome.failure.error);
+  };
 
   return {
     draft,
     problems,
     fieldErrors,
     error,
-    busy: flight.busy,
+    busy: scope.flight.busy,
     groups,
     visitId,
     pendingTemplate,

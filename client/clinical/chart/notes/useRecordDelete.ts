@@ -1,23 +1,18 @@
 import { useState } from 'react';
-import { toast } from 'sonner';
 import type { ApiError } from '../../../foundation/api/apiError';
-import { toApiError } from '../../../foundation/api/toApiError';
-import type { SingleFlight } from '../../../foundation/hooks/useSingleFlight';
-import { useT } from '../../../foundation/i18n/useLocale';
+import type { SaveOutcome } from '../../../foundation/api/useSave';
 import { usePermission } from '../../../foundation/shell/access/usePermission';
 import type { PermissionName } from '../../../src/gql/contract';
 import { useDeleteAllowed } from '../useChartData';
 
 export interface RecordDeleteSettings {
-  /** The stored record's delete request; null while the dialog writes a new record. */
-  readonly send: (() => Promise<unknown>) | null;
+  /**
+   * Deletes the stored record through the dialog's writes (so that a delete and a save never run together, and the
+   * success is said and the dialog closed there); null while the dialog writes a new record.
+   */
+  readonly send: (() => Promise<SaveOutcome<unknown>>) | null;
   /** The permission that lets the user delete this kind of record. */
   readonly permission: PermissionName;
-  /** The catalogue key of the toast shown once the record is gone. */
-  readonly deletedKey: string;
-  /** The dialog's own flight, so that a delete and a save never run together. */
-  readonly flight: SingleFlight;
-  readonly onDeleted: () => void;
   readonly onFailed: (error: ApiError) => void;
 }
 
@@ -25,8 +20,7 @@ export interface RecordDeleteSettings {
  * Deleting the record a tooth dialog shows: offered only on a stored record, with the permission and while the
  * clinic allows deleting; asked for first, then sent once.
  */
-export function useRecordDelete({ send, permission, deletedKey, flight, onDeleted, onFailed }: RecordDeleteSettings) {
-  const t = useT();
+export function useRecordDelete({ send, permission, onFailed }: RecordDeleteSettings) {
   const granted = usePermission(permission);
   const allowed = useDeleteAllowed();
   const [confirming, setConfirming] = useState(false);
@@ -34,14 +28,8 @@ export function useRecordDelete({ send, permission, deletedKey, flight, onDelete
   const confirm = () => {
     setConfirming(false);
     if (!send) return;
-    void flight.run(async () => {
-      try {
-        await send();
-        toast.success(t(deletedKey));
-        onDeleted();
-      } catch (failure) {
-        onFailed(toApiError(failure));
-      }
+    void send().then((outcome) => {
+      if (outcome.status === 'failed') onFailed(outcome.failure.error);
     });
   };
 

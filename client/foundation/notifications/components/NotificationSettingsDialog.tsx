@@ -3,6 +3,7 @@ import { toApiError } from '../../api/toApiError';
 import { useLocale } from '../../i18n/useLocale';
 import { categoryLabelKey } from '../categories';
 import { useNotificationSettings } from '../useNotificationSettings';
+import '../../dialogs/dialog.css';
 import '../notifications.css';
 
 export interface NotificationSettingsDialogProps {
@@ -75,13 +76,15 @@ export function NotificationSettingsDialog({ open, onOpenChange }: NotificationS
   return (
     <Dialog.Root open={open} onOpenChange={onOpenChange}>
       <Dialog.Portal>
-        <Dialog.Overlay className="notification-settings__overlay" />
-        <Dialog.Content className="notification-settings__dialog" dir={dir}>
-          <Dialog.Title className="notification-settings__title">{t('notifications.centre.settings.title')}</Dialog.Title>
-          <Dialog.Description>{t('notifications.centre.settings.description')}</Dialog.Description>
-          <p className="notification-settings__hint">{t('notifications.centre.settings.pushHint')}</p>
+        <Dialog.Overlay className="dialog__overlay" />
+        <Dialog.Content className="dialog" dir={dir}>
+          <Dialog.Title className="dialog__title">{t('notifications.centre.settings.title')}</Dialog.Title>
+          <Dialog.Description className="dialog__description">{t('notifications.centre.settings.description')}</Dialog.Description>
+          <p className="dialog__hint">{t('notifications.centre.settings.pushHint')}</p>
           {body}
-          <Dialog.Close className="button">{t('notifications.centre.settings.close')}</Dialog.Close>
+          <div className="dialog__footer">
+            <Dialog.Close className="button">{t('notifications.centre.settings.close')}</Dialog.Close>
+          </div>
         </Dialog.Content>
       </Dialog.Portal>
     </Dialog.Root>

@@ -5,7 +5,7 @@ import { hasAnyOf } from '../../../foundation/shell/access/accessLevel';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import type { BulkBarProps } from '../directoryTypes';
 import { availableBulkActions } from './bulkActions';
-import { bulkFailureKey, MAX_BULK_PATIENTS } from './bulkChange';
+import { MAX_BULK_PATIENTS } from './bulkChange';
 import { PractitionerMenu } from './PractitionerMenu';
 import { RecallDateDialog } from './RecallDateDialog';
 import { TagChooser } from './TagChooser';
@@ -25,7 +25,7 @@ export function BulkBar({ selectedIds, list, onDone }: BulkBarProps) {
   const [confirming, setConfirming] = useState<Confirming>(null);
   const [recallOpen, setRecallOpen] = useState(false);
   const count = selectedIds.length;
-  const failureText = bulk.failure ? t(bulkFailureKey(bulk.failure.change, bulk.failure.error.code)) : null;
+  const failureText = bulk.failure?.text ?? null;
 
   const ask = (kind: 'disable' | 'delete') => {
     bulk.dismiss();

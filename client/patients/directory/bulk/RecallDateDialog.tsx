@@ -2,7 +2,7 @@ import { useId } from 'react';
 import { DateField } from '../../../foundation/fields/date/DateField';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
-import { ToolDialog } from './ToolDialog';
+import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { RECALL_NOTE_MAX, useRecallDate, type RecallDateValue } from './useRecallDate';
 
 export interface RecallDateDialogProps {
@@ -27,61 +27,43 @@ export function RecallDateDialog({ open, onOpenChange, patientIds, current = nul
   });
   const many = patientIds.length > 1;
   return (
-    <ToolDialog
+    <FormDialog
       open={open}
-      onOpenChange={onOpenChange}
+      onClose={() => onOpenChange(false)}
       busy={form.busy}
       title={many ? t('patientTools.recall.titleMany', { count: patientIds.length }) : t('patientTools.recall.title')}
+      failure={form.failure}
+      submitLabel={t('patientTools.recall.save')}
+      cancelLabel={t('patientTools.cancel')}
+      onSubmit={form.save}
+      extraActions={
+        form.canClear && (
+          <button type="button" className="button button--quiet" disabled={form.busy} onClick={form.clear}>
+            {t('patientTools.recall.clear')}
+          </button>
+        )
+      }
     >
-      <form
-        className="tool-dialog__form"
-        noValidate
-        onSubmit={(event) => {
-          event.preventDefault();
-          form.save();
-        }}
-      >
-        <DateField label={t('patientTools.recall.date')} value={form.date} onChange={form.setDate} timeZone={me.company.timeZone} required disabled={form.busy} />
-        {form.problem === 'dateRequired' && <p className="tool-dialog__error" role="alert">{t('patientTools.recall.dateRequired')}</p>}
-        <div className="tool-dialog__field">
-          <label htmlFor={noteId}>{t('patientTools.recall.note')}</label>
-          <textarea
-            id={noteId}
-            rows={3}
-            dir="auto"
-            value={form.note}
-            disabled={form.busy}
-            aria-invalid={form.problem === 'noteTooLong' || undefined}
-            onChange={(event) => form.setNote(event.target.value)}
-          />
-          <span className="tool-dialog__hint">
-            {t('patientTools.recall.noteCount', { count: form.note.length, max: RECALL_NOTE_MAX })}
-          </span>
-        </div>
-        {form.problem === 'noteTooLong' && (
-          <p className="tool-dialog__error" role="alert">
-            {t('patientTools.recall.noteTooLong', { max: RECALL_NOTE_MAX })}
-          </p>
-        )}
-        {form.error && (
-          <p className="tool-dialog__error" role="alert">
-            {t(`errors.${form.error.code}`)}
-          </p>
-        )}
-        <div className="tool-dialog__actions">
-          {form.canClear && (
-            <button type="button" className="button tool-quiet tool-dialog__start" disabled={form.busy} onClick={form.clear}>
-              {t('patientTools.recall.clear')}
-            </button>
-          )}
-          <button type="button" className="button tool-quiet" disabled={form.busy} onClick={() => onOpenChange(false)}>
-            {t('patientTools.cancel')}
-          </button>
-          <button type="submit" className="button" disabled={form.busy}>
-            {t('patientTools.recall.save')}
-          </button>
-        </div>
-      </form>
-    </ToolDialog>
+      <DateField label={t('patientTools.recall.date')} value={form.date} onChange={form.setDate} timeZone={me.company.timeZone} required disabled={form.busy} />
+      {form.problem === 'dateRequired' && <p className="dialog__error" role="alert">{t('patientTools.recall.dateRequired')}</p>}
+      <div className="dialog__field">
+        <label htmlFor={noteId}>{t('patientTools.recall.note')}</label>
+        <textarea
+          id={noteId}
+          rows={3}
+          dir="auto"
+          value={form.note}
+          disabled={form.busy}
+          aria-invalid={form.problem === 'noteTooLong' || undefined}
+          onChange={(event) => form.setNote(event.target.value)}
+        />
+        <span className="dialog__hint">{t('patientTools.recall.noteCount', { count: form.note.length, max: RECALL_NOTE_MAX })}</span>
+      </div>
+      {form.problem === 'noteTooLong' && (
+        <p className="dialog__error" role="alert">
+          {t('patientTools.recall.noteTooLong', { max: RECALL_NOTE_MAX })}
+        </p>
+      )}
+    </FormDialog>
   );
 }

@@ -1,15 +1,15 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useCallback, useState } from 'react';
-import { toast } from 'sonner';
 import type { ApiError } from '../../../foundation/api/apiError';
-import { toApiError } from '../../../foundation/api/toApiError';
-import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useSaveScope } from '../../../foundation/api/useSave';
 import { useT } from '../../../foundation/i18n/useLocale';
-import { sendBulkChange, type BulkChange } from './bulkChange';
+import type { BulkChange } from './bulkChange';
+import { useBulkSend } from './useBulkSend';
 
 export interface BulkFailure {
   readonly change: BulkChange['kind'];
   readonly error: ApiError;
+  /** What went wrong, in the user's language. */
+  readonly text: string;
 }
 
 export interface BulkChangeState {
@@ -27,29 +27,24 @@ export interface BulkChangeState {
  */
 export function useBulkChange(patientIds: readonly string[], onDone: () => void): BulkChangeState {
   const t = useT();
-  const client = useApolloClient();
-  const flight = useSingleFlight();
-  const [failure, setFailure] = useState<BulkFailure | null>(null);
+  const scope = useSaveScope();
+  const send = useBulkSend(scope);
+  const [last, setLast] = useState<BulkChange['kind'] | null>(null);
 
   const apply = useCallback(
     async (change: BulkChange) => {
-      const outcome = await flight.run(async () => {
-        setFailure(null);
-        try {
-          const count = await sendBulkChange(client, change, patientIds);
-          toast.success(t('patientTools.bulk.done', { count: count ?? patientIds.length }));
-          onDone();
-          return true;
-        } catch (error) {
-          setFailure({ change: change.kind, error: toApiError(error) });
-          return false;
-        }
+      if (scope.flight.busy) return false;
+      setLast(change.kind);
+      return send(change, patientIds, {
+        success: (count) => t('patientTools.bulk.done', { count: count ?? patientIds.length }),
+        after: onDone,
       });
-      return outcome ?? false;
     },
-    [client, flight, onDone, patientIds, t],
+    [scope.flight.busy, send, patientIds, onDone, t],
   );
 
-  const dismiss = useCallback(() => setFailure(null), []);
-  return { busy: flight.busy, failure, apply, dismiss };
+  const { setFailure } = scope;
+  const dismiss = useCallback(() => setFailure(null), [setFailure]);
+  const failure = scope.failure && last ? { change: last, error: scope.failure.error, text: scope.failure.text } : null;
+  return { busy: scope.flight.busy, failure, apply, dismiss };
 }

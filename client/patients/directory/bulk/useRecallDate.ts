@@ -1,14 +1,9 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useEffect, useState } from 'react';
-import { toast } from 'sonner';
 import { SetPatientDueDateDocument } from '../../../src/gql/graphql';
-import type { ApiError } from '../../../foundation/api/apiError';
-import { toApiError } from '../../../foundation/api/toApiError';
-import { invalidates } from '../../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
+import { useSave, useSaveScope } from '../../../foundation/api/useSave';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { patientListKeys } from '../keys';
-import { sendBulkChange } from './bulkChange';
+import { useBulkSend } from './useBulkSend';
 
 export const RECALL_NOTE_MAX = 500;
 
@@ -32,12 +27,12 @@ export function recallRequest(date: string, note: string): RecallDateValue | Rec
  */
 export function useRecallDate(open: boolean, patientIds: readonly string[], current: RecallDateValue | null, onSaved: () => void) {
   const t = useT();
-  const client = useApolloClient();
-  const flight = useSingleFlight();
+  const scope = useSaveScope();
+  const setOne = useSave(SetPatientDueDateDocument, { scope, invalidates: patientListKeys.all });
+  const setMany = useBulkSend(scope);
   const [date, setDate] = useState('');
   const [note, setNote] = useState('');
   const [problem, setProblem] = useState<RecallProblem | null>(null);
-  const [error, setError] = useState<ApiError | null>(null);
   const single = patientIds.length === 1;
 
   useEffect(() => {
@@ -45,43 +40,31 @@ export function useRecallDate(open: boolean, patientIds: readonly string[], curr
     setDate(single ? (current?.dueDate ?? '') : '');
     setNote(single ? (current?.dueNote ?? '') : '');
     setProblem(null);
-    setError(null);
+    scope.setFailure(null);
     // Only opening resets the fields; a refetched record while the dialog is open must not wipe the typing.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [open]);
 
-  const send = (value: RecallDateValue) =>
-    flight.run(async () => {
-      setError(null);
-      try {
-        let count: number | null = 1;
-        const [onlyId] = patientIds;
-        if (single && onlyId !== undefined) {
-          await client.mutate({
-            mutation: SetPatientDueDateDocument,
-            variables: { patientId: onlyId, ...value },
-            ...invalidates(patientListKeys.all),
-          });
-        } else {
-          count = await sendBulkChange(client, { kind: 'recall', ...value }, patientIds);
-        }
-        toast.success(
-          single
-            ? t(value.dueDate === null ? 'patientTools.recall.cleared' : 'patientTools.recall.saved')
-            : t('patientTools.bulk.done', { count: count ?? patientIds.length }),
-        );
-        onSaved();
-      } catch (failure) {
-        setError(toApiError(failure));
-      }
-    });
+  const send = async (value: RecallDateValue) => {
+    const [onlyId] = patientIds;
+    if (single && onlyId !== undefined) {
+      const success = value.dueDate === null ? 'patientTools.recall.cleared' : 'patientTools.recall.saved';
+      await setOne.run({ patientId: onlyId, ...value }, { success, after: onSaved });
+    } else {
+      await setMany({ kind: 'recall', ...value }, patientIds, {
+        success: (count) => t('patientTools.bulk.done', { count: count ?? patientIds.length }),
+        after: onSaved,
+      });
+    }
+  };
 
   return {
     date,
     note,
     problem,
-    error,
-    busy: flight.busy,
+    /** Why the last save or clearing was refused, in the user's language. */
+    failure: scope.failure?.text ?? null,
+    busy: scope.flight.busy,
     /** Clearing is offered for many patients, or for one who has a date. */
     canClear: !single || Boolean(current?.dueDate),
     setDate: (next: string) => {

@@ -1,7 +1,7 @@
 import type { PatientMiniFieldsFragment } from '../../../src/gql/graphql';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { nameLanguage } from '../../../foundation/patientNames/displayNames';
-import { ToolDialog } from '../bulk/ToolDialog';
+import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { useMerge } from './useMerge';
 
 export interface MergeDialogProps {
@@ -23,7 +23,7 @@ function RecordChoice({ legend, name, patients, value, onChange, disabled }: {
 }) {
   const t = useT();
   return (
-    <fieldset className="tool-dialog__field" disabled={disabled}>
+    <fieldset className="dialog__field" disabled={disabled}>
       <legend>{legend}</legend>
       {patients.map((patient) => (
         <label key={patient.id} className="tool-popover__choice">
@@ -48,7 +48,16 @@ export function MergeDialog({ open, onOpenChange, patients, allowDelete, onOpenP
   const merge = useMerge(patients, open, allowDelete, () => onOpenChange(false));
   const others = patients.filter((patient) => patient.id !== merge.keepId);
   return (
-    <ToolDialog open={open} onOpenChange={onOpenChange} busy={merge.busy} title={t('patientTools.merge.title')}>
+    <FormDialog
+      open={open}
+      onClose={() => onOpenChange(false)}
+      busy={merge.busy}
+      title={t('patientTools.merge.title')}
+      submitLabel={t('patientTools.merge.confirm')}
+      cancelLabel={t('patientTools.cancel')}
+      canSubmit={merge.sourceId !== null && merge.problem?.linkToPending !== true}
+      onSubmit={merge.merge}
+    >
       <RecordChoice
         legend={t('patientTools.merge.keep')}
         name="merge-keep"
@@ -67,14 +76,14 @@ export function MergeDialog({ open, onOpenChange, patients, allowDelete, onOpenP
           disabled={merge.busy}
         />
       )}
-      <p className="tool-dialog__description">{t('patientTools.merge.effect', { source: merge.sourceName, target: merge.targetName })}</p>
+      <p className="dialog__description">{t('patientTools.merge.effect', { source: merge.sourceName, target: merge.targetName })}</p>
       {merge.problem && (
-        <div className="tool-dialog__error" role="alert">
-          <p className="tool-dialog__error">{merge.problem.text}</p>
+        <div className="dialog__error" role="alert">
+          <p className="dialog__error">{merge.problem.text}</p>
           {merge.problem.linkToPending && (
             <button
               type="button"
-              className="button tool-quiet"
+              className="button button--quiet"
               onClick={() => {
                 onOpenChange(false);
                 onOpenPending();
@@ -85,14 +94,6 @@ export function MergeDialog({ open, onOpenChange, patients, allowDelete, onOpenP
           )}
         </div>
       )}
-      <div className="tool-dialog__actions">
-        <button type="button" className="button tool-quiet" disabled={merge.busy} onClick={() => onOpenChange(false)}>
-          {t('patientTools.cancel')}
-        </button>
-        <button type="button" className="button" disabled={merge.busy || merge.sourceId === null || merge.problem?.linkToPending === true} onClick={merge.merge}>
-          {t('patientTools.merge.confirm')}
-        </button>
-      </div>
-    </ToolDialog>
+    </FormDialog>
   );
 }

@@ -1,8 +1,6 @@
-import { useApolloClient } from '@apollo/client/react';
 import { useEffect, useState } from 'react';
-import { toast } from 'sonner';
 import { CompletePatientMergeDocument, RequestPatientMergeDocument, type PatientMiniFieldsFragment } from '../../../src/gql/graphql';
-import { toApiError } from '../../../foundation/api/toApiError';
+import { useSave } from '../../../foundation/api/useSave';
 import { useInvalidate } from '../../../foundation/cache/useInvalidate';
 import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
 import { useT } from '../../../foundation/i18n/useLocale';
@@ -21,9 +19,11 @@ export interface MergeProblem {
  */
 export function useMerge(patients: readonly PatientMiniFieldsFragment[], open: boolean, allowDelete: boolean, onMerged: () => void) {
   const t = useT();
-  const client = useApolloClient();
   const invalidate = useInvalidate();
+  // Requesting the merge and completing it are one action for the user: this flight holds both writes.
   const flight = useSingleFlight();
+  const request = useSave(RequestPatientMergeDocument, { errors: (error) => requestFailureKey(error.code) });
+  const complete = useSave(CompletePatientMergeDocument, { errors: (error) => completionFailureKey(error.code) });
   const ids = patients.map((patient) => patient.id);
   const initial = defaultMergePair(ids);
   const [keepId, setKeepId] = useState(initial?.keepId ?? '');
@@ -46,13 +46,9 @@ export function useMerge(patients: readonly PatientMiniFieldsFragment[], open: b
     flight.run(async () => {
       if (sourceId === null) return;
       setProblem(null);
-      let mergeId: string;
-      try {
-        const { data } = await client.mutate({ mutation: RequestPatientMergeDocument, variables: { sourceId, targetId: keepId } });
-        if (!data) throw new Error('The merge request returned no merge');
-        mergeId = data.requestPatientMerge.id;
-      } catch (error) {
-        setProblem({ text: t(requestFailureKey(toApiError(error).code)), linkToPending: false });
+      const requested = await request.run({ sourceId, targetId: keepId });
+      if (requested.status !== 'saved') {
+        if (requested.status === 'failed') setProblem({ text: requested.failure.text, linkToPending: false });
         return;
       }
       if (!allowDelete) {
@@ -60,13 +56,11 @@ export function useMerge(patients: readonly PatientMiniFieldsFragment[], open: b
         await invalidate(patientListKeys.all);
         return;
       }
-      try {
-        await client.mutate({ mutation: CompletePatientMergeDocument, variables: { id: mergeId } });
-        toast.success(t('patientTools.merge.merged', { target: nameOf(keepId) }));
-        onMerged();
-      } catch (error) {
-        setProblem({ text: t(completionFailureKey(toApiError(error).code)), linkToPending: true });
-      }
+      const completed = await complete.run(
+        { id: requested.data.requestPatientMerge.id },
+        { success: () => t('patientTools.merge.merged', { target: nameOf(keepId) }), after: onMerged },
+      );
+      if (completed.status === 'failed') setProblem({ text: completed.failure.text, linkToPending: true });
       await invalidate(patientListKeys.all);
     });
 

@@ -24,7 +24,7 @@ export function PendingMergesPanel({ search, onChange }: PanelProps) {
   const allowDelete = useAllowDelete(mayAct);
   const [finishing, setFinishing] = useState<PendingMerge | null>(null);
   const failureText = (merge: PendingMerge) =>
-    pending.failure?.mergeId === merge.id ? t(`errors.${pending.failure.error.code}`) : null;
+    pending.failure?.mergeId === merge.id ? pending.failure.text : null;
 
   if (pending.error) return <QueryErrorNotice error={pending.error} onRetry={pending.retry} />;
   return (

@@ -1,7 +1,9 @@
 import { QueryErrorNotice } from '../../../foundation/api/QueryErrorNotice';
 import { useT } from '../../../foundation/i18n/useLocale';
-import { ToolDialog } from '../../directory/bulk/ToolDialog';
+import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { useTagChoice } from '../tags/useTagChoice';
+// The tag checklist looks like the directory's tag chooser.
+import '../../directory/bulk/tools.css';
 
 export interface EditTagsDialogProps {
   readonly open: boolean;
@@ -18,36 +20,29 @@ export function EditTagsDialog({ open, onOpenChange, current, busy, onSave }: Ed
   const t = useT();
   const choice = useTagChoice(open, current);
   return (
-    <ToolDialog open={open} onOpenChange={onOpenChange} busy={busy} title={t('patientProfile.tags.title')}>
-      <form
-        className="tool-dialog__form"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void onSave(choice.chosen).then((saved) => saved && onOpenChange(false));
-        }}
-      >
-        {choice.error && <QueryErrorNotice error={choice.error} onRetry={choice.retry} />}
-        {!choice.error && choice.loading && choice.tags.length === 0 && <p className="tool-dialog__hint">{t('patientProfile.tags.loading')}</p>}
-        {!choice.error && !choice.loading && choice.tags.length === 0 && <p className="tool-dialog__hint">{t('patientProfile.tags.none')}</p>}
-        <fieldset className="record-tags__choices" disabled={busy}>
-          <legend className="visually-hidden">{t('patientProfile.tags.title')}</legend>
-          {choice.tags.map((tag) => (
-            <label key={tag.id} className="tool-popover__choice">
-              <input type="checkbox" checked={choice.chosen.includes(tag.id)} onChange={() => choice.toggle(tag.id)} />
-              <span className="tool-popover__swatch" style={{ background: tag.color }} aria-hidden="true" />
-              <span dir="auto">{tag.name}</span>
-            </label>
-          ))}
-        </fieldset>
-        <div className="tool-dialog__actions">
-          <button type="button" className="button tool-quiet" disabled={busy} onClick={() => onOpenChange(false)}>
-            {t('patientProfile.actions.cancel')}
-          </button>
-          <button type="submit" className="button" disabled={busy || choice.error !== null}>
-            {t('patientProfile.tags.save')}
-          </button>
-        </div>
-      </form>
-    </ToolDialog>
+    <FormDialog
+      open={open}
+      onClose={() => onOpenChange(false)}
+      busy={busy}
+      title={t('patientProfile.tags.title')}
+      submitLabel={t('patientProfile.tags.save')}
+      cancelLabel={t('patientProfile.actions.cancel')}
+      canSubmit={choice.error === null}
+      onSubmit={() => void onSave(choice.chosen).then((saved) => saved && onOpenChange(false))}
+    >
+      {choice.error && <QueryErrorNotice error={choice.error} onRetry={choice.retry} />}
+      {!choice.error && choice.loading && choice.tags.length === 0 && <p className="dialog__hint">{t('patientProfile.tags.loading')}</p>}
+      {!choice.error && !choice.loading && choice.tags.length === 0 && <p className="dialog__hint">{t('patientProfile.tags.none')}</p>}
+      <fieldset className="record-tags__choices" disabled={busy}>
+        <legend className="visually-hidden">{t('patientProfile.tags.title')}</legend>
+        {choice.tags.map((tag) => (
+          <label key={tag.id} className="tool-popover__choice">
+            <input type="checkbox" checked={choice.chosen.includes(tag.id)} onChange={() => choice.toggle(tag.id)} />
+            <span className="tool-popover__swatch" style={{ background: tag.color }} aria-hidden="true" />
+            <span dir="auto">{tag.name}</span>
+          </label>
+        ))}
+      </fieldset>
+    </FormDialog>
   );
 }

@@ -1,9 +1,6 @@
-import { useApolloClient, useQuery } from '@apollo/client/react';
-import { useCallback, useMemo, useState } from 'react';
-import { toApiError } from '../../../foundation/api/toApiError';
-import { invalidates } from '../../../foundation/cache/invalidates';
-import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
-import { useT } from '../../../foundation/i18n/useLocale';
+import { useQuery } from '@apollo/client/react';
+import { useCallback, useMemo } from 'react';
+import { useSave, useSaveScope } from '../../../foundation/api/useSave';
 import {
   AddPatientFamilyDocument,
   PatientFamilyLinksDocument,
@@ -19,51 +16,37 @@ export const FAMILY_RELATIONS: readonly FamilyRelation[] = [
 
 /** The patient's family links, and adding or removing one (both patients' records change). */
 export function useFamily(patientId: string) {
-  const client = useApolloClient();
-  const t = useT();
-  const flight = useSingleFlight();
   const links = useQuery(PatientFamilyLinksDocument, { variables: { patientId }, notifyOnNetworkStatusChange: true });
-  const [failure, setFailure] = useState<string | null>(null);
+  const scope = useSaveScope();
+  const addLink = useSave(AddPatientFamilyDocument, {
+    scope,
+    errors: {
+      CONFLICT: 'patientProfile.family.conflict',
+      VALIDATION: (error) => (error.extensions['field'] === 'relativeId' ? 'patientProfile.family.self' : undefined),
+    },
+  });
+  const removeLink = useSave(RemovePatientFamilyDocument, { scope });
   const items = useMemo(() => links.data?.patientFamily ?? [], [links.data]);
   const linkedIds = useMemo(() => items.flatMap((link) => (link.relative ? [link.relative.id] : [])), [items]);
 
   const keysFor = useCallback((relativeId: string | null) => [patientRecordKey(patientId), ...(relativeId ? [patientRecordKey(relativeId)] : [])], [patientId]);
 
   const add = useCallback(
-    (relativeId: string, relation: FamilyRelation, isPrimary: boolean) =>
-      flight.run(async () => {
-        setFailure(null);
-        try {
-          await client.mutate({
-            mutation: AddPatientFamilyDocument,
-            variables: { input: { patientId, relativeId, relation, isPrimary } },
-            ...invalidates(keysFor(relativeId)),
-          });
-          return true;
-        } catch (error) {
-          const problem = toApiError(error);
-          setFailure(
-            problem.code === 'CONFLICT' ? t('patientProfile.family.conflict')
-            : problem.code === 'VALIDATION' && problem.extensions['field'] === 'relativeId' ? t('patientProfile.family.self')
-            : t(`errors.${problem.code}`),
-          );
-          return false;
-        }
-      }),
-    [flight, client, patientId, keysFor, t],
+    async (relativeId: string, relation: FamilyRelation, isPrimary: boolean) => {
+      const outcome = await addLink.run(
+        { input: { patientId, relativeId, relation, isPrimary } },
+        { invalidates: keysFor(relativeId) },
+      );
+      return outcome.status === 'saved';
+    },
+    [addLink, patientId, keysFor],
   );
 
   const remove = useCallback(
-    (linkId: string, relativeId: string | null) =>
-      flight.run(async () => {
-        setFailure(null);
-        try {
-          await client.mutate({ mutation: RemovePatientFamilyDocument, variables: { id: linkId }, ...invalidates(keysFor(relativeId)) });
-        } catch (error) {
-          setFailure(t(`errors.${toApiError(error).code}`));
-        }
-      }),
-    [flight, client, keysFor, t],
+    async (linkId: string, relativeId: string | null) => {
+      await removeLink.run({ id: linkId }, { invalidates: keysFor(relativeId) });
+    },
+    [removeLink, keysFor],
   );
 
   const refetch = links.refetch;
@@ -73,8 +56,8 @@ export function useFamily(patientId: string) {
     loading: links.loading && !links.data,
     error: links.error,
     retry: () => void refetch().catch(() => undefined),
-    busy: flight.busy,
-    failure,
+    busy: scope.flight.busy,
+    failure: scope.failure?.text ?? null,
     add,
     remove,
   };
