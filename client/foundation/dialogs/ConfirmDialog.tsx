@@ -1,6 +1,6 @@
 import * as AlertDialog from '@radix-ui/react-alert-dialog';
 import { useLocale } from '../i18n/useLocale';
-import './confirmDialog.css';
+import './dialog.css';
 
 export interface ConfirmDialogProps {
   readonly open: boolean;
@@ -42,22 +42,22 @@ export function ConfirmDialog({
   return (
     <AlertDialog.Root open={open} onOpenChange={(next) => !next && !busy && onCancel()}>
       <AlertDialog.Portal>
-        <AlertDialog.Overlay className="confirm-dialog__overlay" />
+        <AlertDialog.Overlay className="dialog__overlay dialog__overlay--question" />
         <AlertDialog.Content
-          className="confirm-dialog"
+          className="dialog dialog--question"
           dir={dir}
           aria-busy={busy}
           onEscapeKeyDown={keepWhileBusy}
           {...(body === undefined ? { 'aria-describedby': undefined } : {})}
         >
-          <AlertDialog.Title className="confirm-dialog__title">{title}</AlertDialog.Title>
-          {body !== undefined && <AlertDialog.Description className="confirm-dialog__body">{body}</AlertDialog.Description>}
+          <AlertDialog.Title className="dialog__title">{title}</AlertDialog.Title>
+          {body !== undefined && <AlertDialog.Description className="dialog__description">{body}</AlertDialog.Description>}
           {error !== null && (
-            <p className="confirm-dialog__error" role="alert">
+            <p className="dialog__error" role="alert">
               {error}
             </p>
           )}
-          <div className="confirm-dialog__actions">
+          <div className="dialog__footer">
             <AlertDialog.Cancel className="button button--quiet" disabled={busy}>
               {cancelLabel ?? t('common.cancel')}
             </AlertDialog.Cancel>
