@@ -1,5 +1,5 @@
 import type { ApiError } from '../../foundation/api/apiError';
-import { fieldErrors } from '../../foundation/api/fieldErrors';
+import { serverFieldErrors } from '../../foundation/forms/serverFieldErrors';
 import { FINDING_FIELDS, reasonKey, type FindingField } from './findingInput';
 
 export interface FindingErrors {
@@ -11,8 +11,7 @@ export interface FindingErrors {
 
 /** Where a failed save's error goes: a validation reason on its field, anything else as the code's message. */
 export function findingErrors(error: ApiError): FindingErrors {
-  const named = fieldErrors(error).filter((field): field is FindingField => (FINDING_FIELDS as readonly string[]).includes(field));
-  if (named.length === 0) return { fields: {}, general: `errors.${error.code}` };
-  const key = reasonKey(error.extensions.reason);
-  return { fields: Object.fromEntries(named.map((field) => [field, key])), general: null };
+  const fields: Partial<Record<FindingField, string>> = serverFieldErrors(error, { fields: FINDING_FIELDS }, reasonKey(error.extensions.reason));
+  if (Object.keys(fields).length === 0) return { fields: {}, general: `errors.${error.code}` };
+  return { fields, general: null };
 }

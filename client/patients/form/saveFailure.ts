@@ -1,5 +1,5 @@
 import type { ApiError } from '../../foundation/api/apiError';
-import { fieldErrors } from '../../foundation/api/fieldErrors';
+import { serverFieldErrors } from '../../foundation/forms/serverFieldErrors';
 import { customFieldKey, type FormErrors } from './validateForm';
 
 /** How a refused save shows: the temporary box cleared with its banner, errors on fields, or a banner. */
@@ -18,15 +18,11 @@ const BIRTH_FIELDS: Readonly<Record<string, string>> = { birthMonth: 'birthDay' 
 export function saveFailure(error: ApiError, formFields: ReadonlySet<string>, customIdFilled: boolean): SaveFailure {
   if (error.code === 'VALIDATION') {
     if (error.extensions['reason'] === 'TEMPORARY_PATIENTS_DISABLED') return { kind: 'temporaryDisabled' };
-    const errors: FormErrors = {};
-    for (const name of fieldErrors(error)) {
-      const field = BIRTH_FIELDS[name] ?? name;
-      if (!IGNORED.has(field) && formFields.has(field)) errors[field] ??= 'validation.general.invalid';
-    }
-    const customFieldId = error.extensions['customFieldId'];
-    if (typeof customFieldId === 'string' && formFields.has(customFieldKey(customFieldId))) {
-      errors[customFieldKey(customFieldId)] = 'validation.general.invalid';
-    }
+    const errors: FormErrors = serverFieldErrors(
+      error,
+      { fields: [...formFields].filter((field) => !IGNORED.has(field)), rename: BIRTH_FIELDS, customField: customFieldKey },
+      'validation.general.invalid',
+    );
     return Object.keys(errors).length > 0 ? { kind: 'fields', errors } : { kind: 'banner', messageKey: 'errors.VALIDATION' };
   }
   if (error.code === 'CONFLICT' && customIdFilled) return { kind: 'fields', errors: { customId: 'patientForm.customIdTaken' } };

@@ -6,7 +6,7 @@ import { useSave, useSaveScope } from '../../../foundation/api/useSave';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
-import { serverFieldErrors, type ServerFieldError } from '../notes/recordErrors';
+import { recordFieldErrors, type ServerFieldError } from '../notes/recordErrors';
 import { useRecordDelete } from '../notes/useRecordDelete';
 import {
   canalChanges, canalProblems, initialCanalDraft, newCanalInput, sentRowIndex, type CanalDraft, type CanalProblems, type CanalRecordValue, type CanalRow,
@@ -73,7 +73,7 @@ export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId
     }
     if (outcome.status !== 'failed') return;
     const apiError = outcome.failure.error;
-    const placed = serverFieldErrors(apiError, SHOWN_FIELDS);
+    const placed = recordFieldErrors(apiError, SHOWN_FIELDS);
     const canals = placed?.['canals'];
     if (placed && canals && canals.index !== null) {
       setFieldErrors({ ...placed, canals: { ...canals, index: sentRowIndex(draft.rows, canals.index) } });

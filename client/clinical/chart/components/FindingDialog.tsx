@@ -1,7 +1,7 @@
-import * as Dialog from '@radix-ui/react-dialog';
 import { useId, useState } from 'react';
 import { toast } from 'sonner';
 import { useSave, useSaveScope } from '../../../foundation/api/useSave';
+import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { bilingualName } from '../../../foundation/i18n/languages';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { usePermission } from '../../../foundation/shell/access/usePermission';
@@ -33,7 +33,7 @@ const NO_ERRORS: FindingErrors = { fields: {}, general: null };
 
 /** Records a condition on the selected teeth, or edits one finding (sending only what changed). */
 export function FindingDialog({ patientId, appointmentId, notation, target, onClose }: FindingDialogProps) {
-  const { t, locale, dir } = useLocale();
+  const { t, locale } = useLocale();
   const { me } = useShell();
   const groups = useConditionCatalogue();
   const doctorsToday = useDoctorsToday();
@@ -106,161 +106,144 @@ export function FindingDialog({ patientId, appointmentId, notation, target, onCl
 
   const fieldError = (field: keyof FindingErrors['fields']) =>
     errors.fields[field] ? (
-      <p className="chart-field-error" id={`${ids}-${field}-error`}>
+      <p className="dialog__error" id={`${ids}-${field}-error`}>
         {t(errors.fields[field])}
       </p>
     ) : null;
 
   return (
-    <Dialog.Root open onOpenChange={(open) => !open && onClose()}>
-      <Dialog.Portal>
-        <Dialog.Overlay className="chart-dialog__overlay" />
-        <Dialog.Content className="chart-dialog chart-dialog--wide" dir={dir} aria-busy={flight.busy}>
-          <Dialog.Title>{t(editing ? 'toothPanel.dialog.editTitle' : 'toothPanel.dialog.recordTitle')}</Dialog.Title>
-          <Dialog.Description className="chart-muted">
-            {t('toothPanel.dialog.teeth')}: <span dir="ltr">{formatTeeth(teeth, notation)}</span>
-          </Dialog.Description>
-          {fieldError('teeth')}
-          {editing && editing.tooth !== null && editing.tooth !== undefined && (
-            <SurfacePicker tooth={editing.tooth} parts={parts} onChange={setParts} />
-          )}
-          <form
-            onSubmit={(event) => {
-              event.preventDefault();
-              void save();
-            }}
-          >
-            <fieldset className="chart-conditions" aria-describedby={errors.fields.conditionId ? `${ids}-conditionId-error` : undefined}>
-              <legend>{t('toothPanel.dialog.condition')}</legend>
-              <input
-                type="search"
-                className="chart-input"
-                aria-label={t('toothPanel.dialog.search')}
-                placeholder={t('toothPanel.dialog.search')}
-                value={typed}
-                maxLength={100}
-                onChange={(event) => setTyped(event.target.value)}
-              />
-              <div className="chart-conditions__list">
-                {groups.map((group) => {
-                  const matching = group.conditions.filter((condition) => conditionMatches(condition, typed));
-                  if (matching.length === 0) return null;
-                  return (
-                    <div key={group.id} role="group" aria-label={bilingualName(group.name, group.nameAr, locale)}>
-                      <p className="chart-conditions__group">{bilingualName(group.name, group.nameAr, locale)}</p>
-                      {matching.map((condition) => (
-                        <label key={condition.id} className="chart-conditions__option">
-                          <input
-                            type="radio"
-                            name={`${ids}-condition`}
-                            checked={draft.conditionId === condition.id}
-                            onChange={() => setDraft((value) => ({ ...value, conditionId: condition.id }))}
-                          />
-                          {bilingualName(condition.name, condition.nameAr, locale)}
-                          {condition.code && <span className="chart-muted" dir="ltr"> {condition.code}</span>}
-                        </label>
-                      ))}
-                    </div>
-                  );
-                })}
-                {shared.length > 0 && (
-                  <div role="group" aria-label={t('toothPanel.dialog.common')}>
-                    <p className="chart-conditions__group">{t('toothPanel.dialog.common')}</p>
-                    {shared.map((condition) => {
-                      const name = bilingualName(condition.name, condition.nameAr, locale);
-                      return (
-                        <button key={condition.id} type="button" className="chart-link" onClick={() => setAdding({ id: condition.id, name })}>
-                          {name}
-                        </button>
-                      );
-                    })}
-                  </div>
-                )}
-              </div>
-              {fieldError('conditionId')}
-            </fieldset>
-            {adding && (
-              <div className="chart-add-shared" role="group" aria-label={t('toothPanel.dialog.addToCatalogue', { name: adding.name })}>
-                <p>{t('toothPanel.dialog.addToCatalogue', { name: adding.name })}</p>
-                <label>
-                  {t('toothPanel.dialog.group')}
-                  <select className="chart-input" value={groupId} onChange={(event) => setGroupId(event.target.value)}>
-                    <option value="" />
-                    {groups.map((group) => (
-                      <option key={group.id} value={group.id}>
-                        {bilingualName(group.name, group.nameAr, locale)}
-                      </option>
-                    ))}
-                  </select>
-                </label>
-                <button type="button" className="button" disabled={groupId === ''} onClick={() => void addShared()}>
-                  {t('toothPanel.dialog.add')}
-                </button>
-                <button type="button" className="button" onClick={() => setAdding(null)}>
-                  {t('common.cancel')}
-                </button>
-              </div>
-            )}
-            <label className="chart-field">
-              {t('toothPanel.dialog.notes')}
-              <textarea
-                className="chart-input"
-                maxLength={2000}
-                value={draft.notes}
-                aria-invalid={errors.fields.notes ? true : undefined}
-                onChange={(event) => setDraft((value) => ({ ...value, notes: event.target.value }))}
-              />
-            </label>
-            {fieldError('notes')}
-            <label className="chart-field">
-              {t('toothPanel.dialog.doctor')}
-              <select
-                className="chart-input"
-                value={doctorId ?? ''}
-                aria-invalid={errors.fields.doctorId ? true : undefined}
-                onChange={(event) => {
-                  setDoctorTouched(true);
-                  setDraft((value) => ({ ...value, doctorId: event.target.value === '' ? null : event.target.value }));
-                }}
-              >
-                <option value="">{t('toothPanel.dialog.noDoctor')}</option>
-                {doctors.map((doctor) => (
-                  <option key={doctor.id} value={doctor.id}>
-                    {doctor.name}
-                  </option>
+    <FormDialog
+      open
+      onClose={onClose}
+      busy={flight.busy}
+      title={t(editing ? 'toothPanel.dialog.editTitle' : 'toothPanel.dialog.recordTitle')}
+      description={
+        <>
+          {t('toothPanel.dialog.teeth')}: <span dir="ltr">{formatTeeth(teeth, notation)}</span>
+        </>
+      }
+      failure={errors.general && t(errors.general)}
+      onSubmit={() => void save()}
+      submitLabel={t('common.save')}
+      size="wide"
+    >
+      {fieldError('teeth')}
+      {editing && editing.tooth !== null && editing.tooth !== undefined && (
+        <SurfacePicker tooth={editing.tooth} parts={parts} onChange={setParts} />
+      )}
+      <fieldset className="chart-conditions" aria-describedby={errors.fields.conditionId ? `${ids}-conditionId-error` : undefined}>
+        <legend>{t('toothPanel.dialog.condition')}</legend>
+        <input
+          type="search"
+          className="chart-input"
+          aria-label={t('toothPanel.dialog.search')}
+          placeholder={t('toothPanel.dialog.search')}
+          value={typed}
+          maxLength={100}
+          onChange={(event) => setTyped(event.target.value)}
+        />
+        <div className="chart-conditions__list">
+          {groups.map((group) => {
+            const matching = group.conditions.filter((condition) => conditionMatches(condition, typed));
+            if (matching.length === 0) return null;
+            return (
+              <div key={group.id} role="group" aria-label={bilingualName(group.name, group.nameAr, locale)}>
+                <p className="chart-conditions__group">{bilingualName(group.name, group.nameAr, locale)}</p>
+                {matching.map((condition) => (
+                  <label key={condition.id} className="chart-conditions__option">
+                    <input
+                      type="radio"
+                      name={`${ids}-condition`}
+                      checked={draft.conditionId === condition.id}
+                      onChange={() => setDraft((value) => ({ ...value, conditionId: condition.id }))}
+                    />
+                    {bilingualName(condition.name, condition.nameAr, locale)}
+                    {condition.code && <span className="chart-muted" dir="ltr"> {condition.code}</span>}
+                  </label>
                 ))}
-              </select>
-            </label>
-            {fieldError('doctorId')}
-            {(appointmentId !== null || draft.appointmentId !== null) && (
-              <label className="chart-field chart-field--inline">
-                <input
-                  type="checkbox"
-                  checked={draft.appointmentId !== null}
-                  onChange={(event) =>
-                    setDraft((value) => ({ ...value, appointmentId: event.target.checked ? (appointmentId ?? editing?.appointmentId ?? null) : null }))
-                  }
-                />
-                {t('toothPanel.dialog.linkedVisit')}
-              </label>
-            )}
-            {fieldError('appointmentId')}
-            {errors.general && (
-              <p className="chart-field-error" role="alert">
-                {t(errors.general)}
-              </p>
-            )}
-            <div className="chart-dialog__buttons">
-              <Dialog.Close type="button" className="button">
-                {t('common.cancel')}
-              </Dialog.Close>
-              <button type="submit" className="button button--primary" disabled={flight.busy}>
-                {t('common.save')}
-              </button>
+              </div>
+            );
+          })}
+          {shared.length > 0 && (
+            <div role="group" aria-label={t('toothPanel.dialog.common')}>
+              <p className="chart-conditions__group">{t('toothPanel.dialog.common')}</p>
+              {shared.map((condition) => {
+                const name = bilingualName(condition.name, condition.nameAr, locale);
+                return (
+                  <button key={condition.id} type="button" className="chart-link" onClick={() => setAdding({ id: condition.id, name })}>
+                    {name}
+                  </button>
+                );
+              })}
             </div>
-          </form>
-        </Dialog.Content>
-      </Dialog.Portal>
-    </Dialog.Root>
+          )}
+        </div>
+        {fieldError('conditionId')}
+      </fieldset>
+      {adding && (
+        <div className="chart-add-shared" role="group" aria-label={t('toothPanel.dialog.addToCatalogue', { name: adding.name })}>
+          <p>{t('toothPanel.dialog.addToCatalogue', { name: adding.name })}</p>
+          <label>
+            {t('toothPanel.dialog.group')}
+            <select className="chart-input" value={groupId} onChange={(event) => setGroupId(event.target.value)}>
+              <option value="" />
+              {groups.map((group) => (
+                <option key={group.id} value={group.id}>
+                  {bilingualName(group.name, group.nameAr, locale)}
+                </option>
+              ))}
+            </select>
+          </label>
+          <button type="button" className="button" disabled={groupId === ''} onClick={() => void addShared()}>
+            {t('toothPanel.dialog.add')}
+          </button>
+          <button type="button" className="button" onClick={() => setAdding(null)}>
+            {t('common.cancel')}
+          </button>
+        </div>
+      )}
+      <label className="dialog__field">
+        {t('toothPanel.dialog.notes')}
+        <textarea
+          maxLength={2000}
+          value={draft.notes}
+          aria-invalid={errors.fields.notes ? true : undefined}
+          onChange={(event) => setDraft((value) => ({ ...value, notes: event.target.value }))}
+        />
+      </label>
+      {fieldError('notes')}
+      <label className="dialog__field">
+        {t('toothPanel.dialog.doctor')}
+        <select
+          value={doctorId ?? ''}
+          aria-invalid={errors.fields.doctorId ? true : undefined}
+          onChange={(event) => {
+            setDoctorTouched(true);
+            setDraft((value) => ({ ...value, doctorId: event.target.value === '' ? null : event.target.value }));
+          }}
+        >
+          <option value="">{t('toothPanel.dialog.noDoctor')}</option>
+          {doctors.map((doctor) => (
+            <option key={doctor.id} value={doctor.id}>
+              {doctor.name}
+            </option>
+          ))}
+        </select>
+      </label>
+      {fieldError('doctorId')}
+      {(appointmentId !== null || draft.appointmentId !== null) && (
+        <label className="dialog__check">
+          <input
+            type="checkbox"
+            checked={draft.appointmentId !== null}
+            onChange={(event) =>
+              setDraft((value) => ({ ...value, appointmentId: event.target.checked ? (appointmentId ?? editing?.appointmentId ?? null) : null }))
+            }
+          />
+          {t('toothPanel.dialog.linkedVisit')}
+        </label>
+      )}
+      {fieldError('appointmentId')}
+    </FormDialog>
   );
 }

@@ -8,7 +8,7 @@ import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
 import { initialNoteDraft, newNoteInput, noteChanges, noteProblems, templateChoice, type NoteDraft, type NoteProblems, type NoteRecord } from './noteForm';
-import { serverFieldErrors, type ServerFieldError } from './recordErrors';
+import { recordFieldErrors, type ServerFieldError } from './recordErrors';
 import { useRecordDelete } from './useRecordDelete';
 
 const SHOWN_FIELDS = ['body', 'url', 'doctorId', 'appointmentId', 'tooth'];
@@ -74,7 +74,7 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
       outcome = await create.run({ input: newNoteInput(patientId, tooth, draft, me.user.id) }, done);
     }
     if (outcome.status !== 'failed') return;
-    const placed = serverFieldErrors(outcome.failure.error, SHOWN_FIELDS);
+    const placed = recordFieldErrors(outcome.failure.error, SHOWN_FIELDS);
     if (placed) setFieldErrors(placed);
     else setError(outcome.failure.error);
   };
