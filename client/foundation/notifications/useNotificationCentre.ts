@@ -9,6 +9,7 @@ import {
   NotificationsDocument,
   type NotificationFieldsFragment,
 } from '../../src/gql/graphql';
+import { useSave } from '../api/useSave';
 import { useServices } from '../app/servicesContext';
 import { useShell } from '../shell/context/useShell';
 import { useModuleRegistry } from '../shell/modules/registry';
@@ -73,15 +74,21 @@ export function useNotificationCentre() {
     [realtime, client, refetchList, refetchCounts],
   );
 
+  // Marking seen shows at once in the cache; the answer brings the true unseen count, a refusal the list as it stands.
+  const markSeen = useSave(MarkNotificationsSeenDocument, { concurrent: true });
+  const markAllSeenWrite = useSave(MarkAllNotificationsSeenDocument, { concurrent: true });
+  const runMarkSeen = markSeen.run;
+  const runMarkAllSeen = markAllSeenWrite.run;
+
   const openNotification = useCallback(
     (notification: NotificationFieldsFragment) => {
       if (notification.seenAt === null) {
         markSeenInCache(client.cache, [notification.id], new Date().toISOString());
         setUnseenCount(client.cache, unseenCount - 1);
-        client
-          .mutate({ mutation: MarkNotificationsSeenDocument, variables: { ids: [notification.id] } })
-          .then(({ data }) => data && setUnseenCount(client.cache, data.markNotificationsSeen))
-          .catch(() => void refetchList().catch(() => undefined));
+        void runMarkSeen({ ids: [notification.id] }).then((outcome) => {
+          if (outcome.status === 'saved') setUnseenCount(client.cache, outcome.data.markNotificationsSeen);
+          else void refetchList().catch(() => undefined);
+        });
       }
       setOpen(false);
       const target = notificationTarget(notification, { granted, timeZone: me.company.timeZone }, notificationTargets);
@@ -93,7 +100,7 @@ export function useNotificationCentre() {
         console.error('Opening the notification’s record failed', error);
       });
     },
-    [client, unseenCount, refetchList, granted, me, notificationTargets, selectBranch, navigate],
+    [client, unseenCount, runMarkSeen, refetchList, granted, me, notificationTargets, selectBranch, navigate],
   );
 
   const items = list.data?.notifications.items;
@@ -102,11 +109,11 @@ export function useNotificationCentre() {
     markSeenInCache(client.cache, unseenInView.map((item) => item.id), new Date().toISOString());
     setUnseenCount(client.cache, unseenCount - unseenInView.length);
     clearCounts(client.cache, category);
-    client
-      .mutate({ mutation: MarkAllNotificationsSeenDocument, variables: { category } })
-      .then(({ data }) => data && setUnseenCount(client.cache, data.markAllNotificationsSeen))
-      .catch(() => void refetchList().catch(() => undefined));
-  }, [client, unseenInView, unseenCount, category, refetchList]);
+    void runMarkAllSeen({ category }).then((outcome) => {
+      if (outcome.status === 'saved') setUnseenCount(client.cache, outcome.data.markAllNotificationsSeen);
+      else void refetchList().catch(() => undefined);
+    });
+  }, [client, unseenInView, unseenCount, category, runMarkAllSeen, refetchList]);
 
   return {
     open,
