@@ -162,6 +162,20 @@ describe('the panel', () => {
     await waitFor(() => expect(store.sent('MarkAllNotificationsSeen').map((r) => r.variables)).toEqual([{ category: 'TASKS' }]));
   });
 
+  it('a refused "mark all seen" brings back the list and the count as the service holds them', async () => {
+    const store = storeWith(notification('t1'), notification('t2'));
+    store.failing.add('MarkAllNotificationsSeen');
+    renderBell(store);
+    const panel = await openPanel();
+    await waitFor(() => expect(within(panel).queryAllByText('Unread')).toHaveLength(2));
+
+    await userEvent.click(within(panel).getByRole('button', { name: 'Mark all as seen' }));
+
+    await waitFor(() => expect(store.sent('MarkAllNotificationsSeen')).toHaveLength(1));
+    await waitFor(() => expect(within(panel).queryAllByText('Unread')).toHaveLength(2));
+    expect(screen.getByRole('button', { name: 'Notifications, 2 unread' })).toBeTruthy();
+  });
+
   it('shows the empty note, and the error’s message when the list fails', async () => {
     renderBell(storeWith());
     expect(await within(await openPanel()).findByText('No notifications yet.')).toBeTruthy();
