@@ -2,6 +2,7 @@
 import type { FindingUpdateInput, RecordFindingsInput } from '../../src/gql/graphql';
 import { EFFECTS, type ToothEffect } from '../teeth/effects';
 import type { ChartSelection } from './selection';
+import { CHART_REASONS, type ChartReason } from '../../src/gql/contract';
 
 export interface FindingDraft {
   conditionId: string | null;
@@ -97,6 +98,5 @@ export type FindingField = (typeof FINDING_FIELDS)[number];
 
 /** The message key for a server validation reason on teeth and parts. */
 export function reasonKey(reason: unknown): string {
-  const known = ['INVALID_PART', 'DUPLICATE_PART', 'INVALID_TOOTH', 'INVALID_CANAL'];
-  return typeof reason === 'string' && known.includes(reason) ? `chart.reason.${reason}` : 'chart.reason.other';
+  return CHART_REASONS.some((known) => known === reason) ? `chart.reason.${reason as ChartReason}` : 'chart.reason.other';
 }

@@ -1,6 +1,7 @@
 import type { ApiError } from '../../foundation/api/apiError';
 import { serverFieldErrors } from '../../foundation/forms/serverFieldErrors';
 import { customFieldKey, type FormErrors } from './validateForm';
+import type { PatientReason } from '../../src/gql/contract';
 
 /** How a refused save shows: the temporary box cleared with its banner, errors on fields, or a banner. */
 export type SaveFailure =
@@ -17,7 +18,7 @@ const BIRTH_FIELDS: Readonly<Record<string, string>> = { birthMonth: 'birthDay' 
  */
 export function saveFailure(error: ApiError, formFields: ReadonlySet<string>, customIdFilled: boolean): SaveFailure {
   if (error.code === 'VALIDATION') {
-    if (error.extensions['reason'] === 'TEMPORARY_PATIENTS_DISABLED') return { kind: 'temporaryDisabled' };
+    if (error.extensions['reason'] === ('TEMPORARY_PATIENTS_DISABLED' satisfies PatientReason)) return { kind: 'temporaryDisabled' };
     const errors: FormErrors = serverFieldErrors(
       error,
       { fields: [...formFields].filter((field) => !IGNORED.has(field)), rename: BIRTH_FIELDS, customField: customFieldKey },

@@ -1,7 +1,10 @@
 // What the service knows of teeth: which codes are teeth, which parts (surfaces and roots) and which canals a tooth
 // has. Teeth are two-digit FDI codes: quadrants 1-4 permanent at positions 1-8, quadrants 5-8 primary at 1-5.
 
-export type ToothReason = 'INVALID_TOOTH' | 'INVALID_PART' | 'DUPLICATE_PART' | 'INVALID_CANAL';
+import type { ChartReason } from '../generated/contract.js';
+
+/** Why a tooth, part or canal was refused: the schema's chart reasons. */
+export type ToothReason = ChartReason;
 
 const SURFACES = ['m', 'd', 'o', 'b', 'l', 'mb', 'ml', 'db', 'dl'] as const;
 
