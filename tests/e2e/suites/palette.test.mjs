@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
+import { BRANCH_NAMES } from '../lib/demoClinic.mjs';
 import { startService } from '../lib/service.mjs';
 import { signInAs } from '../lib/signIn.mjs';
 
@@ -68,16 +69,17 @@ describe('command palette', () => {
     assert.equal(await trigger.evaluate((element) => element === document.activeElement), true);
   });
 
-  test('switches the branch, and shows the new one checked next time', async () => {
+  test('switches the branch by its English name from an Arabic session, and shows it checked next time', async () => {
+    const [karrada, mansour] = BRANCH_NAMES.ar;
     let palette = await openPalette();
     await page.keyboard.type('mansour');
-    await palette.getByRole('option', { name: /Al-Mansour/ }).click();
-    await page.getByRole('button', { name: TEXTS.branch('Al-Mansour') }).waitFor();
+    await palette.getByRole('option', { name: mansour }).click();
+    await page.getByRole('button', { name: TEXTS.branch(mansour) }).waitFor();
 
     palette = await openPalette();
     const branches = palette.getByRole('group', { name: TEXTS.switchBranch });
-    assert.equal(await branches.getByRole('option', { name: /Al-Mansour/ }).getAttribute('aria-checked'), 'true');
-    assert.equal(await branches.getByRole('option', { name: /Karrada/ }).getAttribute('aria-checked'), 'false');
+    assert.equal(await branches.getByRole('option', { name: mansour }).getAttribute('aria-checked'), 'true');
+    assert.equal(await branches.getByRole('option', { name: karrada }).getAttribute('aria-checked'), 'false');
     await page.keyboard.press('Escape');
     await palette.waitFor({ state: 'detached' });
     assert.deepEqual(faults, []);

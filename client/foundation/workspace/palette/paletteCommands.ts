@@ -6,6 +6,7 @@ import type { Translate } from '../../i18n/translator';
 import { THEMES, type Theme } from '../../locale/preferences/preferences';
 import { HELP_SHORTCUT, type Shortcut } from '../shortcuts/shortcutTable';
 import type { PaletteCommandContribution } from './paletteContribution';
+import { pickName } from '../../locale/names';
 
 /** One thing the palette can do. */
 export interface PaletteCommand {
@@ -91,8 +92,9 @@ export function paletteGroups(situation: PaletteSituation, actions: PaletteActio
       ? []
       : situation.branches.map((option) => ({
           id: `branch:${option.id}`,
-          label: option.name,
-          keywords: [option.name],
+          label: pickName(option, locale),
+          // Found by either of its names, whatever the page's language.
+          keywords: [option.name, option.nameAr ?? ''].filter((name) => name.trim() !== ''),
           checked: option.id === branch?.id,
           run: () => actions.selectBranch(option.id),
         }));
