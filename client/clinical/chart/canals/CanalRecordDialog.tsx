@@ -1,8 +1,7 @@
 import { useId } from 'react';
-import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
-import { RecordDoctorVisit } from '../notes/RecordDoctorVisit';
+import { RecordDoctorAndDeletion } from '../notes/RecordDoctorAndDeletion';
 import { useRecordDoctors } from '../notes/useRecordDoctors';
 import { useToothLabel } from '../notes/useToothLabel';
 import type { CanalRecordValue } from './canalForm';
@@ -113,27 +112,7 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
           <p className="dialog__error" role="alert">{t(form.fieldErrors['referencePoints'].messageKey)}</p>
         )}
       </div>
-      <RecordDoctorVisit
-        doctors={doctors}
-        doctorId={form.draft.doctorId}
-        onDoctorChange={form.setDoctorId}
-        visitId={form.visitId}
-        linked={form.draft.appointmentId !== null}
-        onLinkedChange={form.setLinked}
-        disabled={form.busy}
-        doctorError={form.fieldErrors['doctorId'] && t(form.fieldErrors['doctorId'].messageKey)}
-        visitError={form.fieldErrors['appointmentId'] && t(form.fieldErrors['appointmentId'].messageKey)}
-      />
-      {form.fieldErrors['tooth'] && <p className="dialog__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
-      <ConfirmDialog
-        open={form.deletion.confirming}
-        title={t('toothPanel.canals.deleteTitle')}
-        body={t('toothPanel.canals.deleteBody')}
-        confirmLabel={t('toothPanel.canals.delete')}
-        tone="danger"
-        onConfirm={form.deletion.confirm}
-        onCancel={form.deletion.cancel}
-      />
+      <RecordDoctorAndDeletion form={form} doctors={doctors} deleteTexts="toothPanel.canals" />
     </FormDialog>
   );
 }

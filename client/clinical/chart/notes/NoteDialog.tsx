@@ -3,7 +3,7 @@ import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { FormDialog } from '../../../foundation/dialogs/FormDialog';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { NoteRecord } from './noteForm';
-import { RecordDoctorVisit } from './RecordDoctorVisit';
+import { RecordDoctorAndDeletion } from './RecordDoctorAndDeletion';
 import { useNoteDialog } from './useNoteDialog';
 import { useRecordDoctors } from './useRecordDoctors';
 import { useToothLabel } from './useToothLabel';
@@ -112,27 +112,7 @@ export function NoteDialog(props: NoteDialogProps) {
         <input id={starId} type="checkbox" checked={form.draft.starred} disabled={form.busy} onChange={(event) => form.setStarred(event.target.checked)} />
         <label htmlFor={starId}>{t('toothPanel.note.star')}</label>
       </div>
-      <RecordDoctorVisit
-        doctors={doctors}
-        doctorId={form.draft.doctorId}
-        onDoctorChange={form.setDoctorId}
-        visitId={form.visitId}
-        linked={form.draft.appointmentId !== null}
-        onLinkedChange={form.setLinked}
-        disabled={form.busy}
-        doctorError={form.fieldErrors['doctorId'] && t(form.fieldErrors['doctorId'].messageKey)}
-        visitError={form.fieldErrors['appointmentId'] && t(form.fieldErrors['appointmentId'].messageKey)}
-      />
-      {form.fieldErrors['tooth'] && <p className="dialog__error" role="alert">{t(form.fieldErrors['tooth'].messageKey)}</p>}
-      <ConfirmDialog
-        open={form.deletion.confirming}
-        title={t('toothPanel.note.deleteTitle')}
-        body={t('toothPanel.note.deleteBody')}
-        confirmLabel={t('toothPanel.note.delete')}
-        tone="danger"
-        onConfirm={form.deletion.confirm}
-        onCancel={form.deletion.cancel}
-      />
+      <RecordDoctorAndDeletion form={form} doctors={doctors} deleteTexts="toothPanel.note" />
       <ConfirmDialog
         open={form.pendingTemplate !== null}
         title={t('toothPanel.note.replaceTitle')}
