@@ -9,8 +9,11 @@ export interface ServerFieldPlacement<TInput extends FieldValues> extends Server
   readonly fields: readonly string[];
   /** The catalogue key of the message at a refused field (a reason's own text, or "Check this field."). */
   readonly message: (error: ApiError) => string;
-  /** The exact field for a refused one when it is a list (the row the server named); the field itself otherwise. */
-  readonly at?: (field: string, error: ApiError) => Path<TInput>;
+  /**
+   * Where a refused field's message goes when that is not the field of its name: a row of a list (the one the server
+   * named), or `root.<name>` for something the form shows but does not edit.
+   */
+  readonly at?: (field: string, error: ApiError) => Path<TInput> | `root.${string}`;
 }
 
 const FAILURE = 'root.server';

@@ -2,8 +2,11 @@ import { get, type FieldValues, type Path, type UseFormReturn } from 'react-hook
 import { useT } from '../i18n/useLocale';
 import type { TranslationValues } from '../i18n/translator';
 
-/** A field of the form, or the whole of a list field (`rows.root`: a rule about all its rows). */
-export type ErrorPlace<TInput extends FieldValues> = Path<TInput> | `${Path<TInput>}.root`;
+/**
+ * A field of the form, the whole of a list field (`rows.root`: a rule about all its rows), or `root.<name>`: a refusal
+ * about something the form shows but does not edit.
+ */
+export type ErrorPlace<TInput extends FieldValues> = Path<TInput> | `${Path<TInput>}.root` | `root.${string}`;
 
 /**
  * The message at a field of the form in the user's language, or null while the field has none. The form's messages
