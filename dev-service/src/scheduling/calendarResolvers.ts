@@ -18,7 +18,10 @@ export function instantRange(fromText: string, toText: string): { from: string; 
   return { from, to };
 }
 
-/** A branch's calendar for one of the caller's branches; a branch out of reach answers as an unknown one. */
+/**
+ * A branch's calendar for one of the caller's branches; a branch out of reach answers as an unknown one. Doctors who
+ * joined the clinic after the range are not on it.
+ */
 export const branchCalendar: QueryResolvers['branchCalendar'] = (_, args, context) => {
   const { db } = context.services;
   const caller = context.caller();
@@ -39,7 +42,7 @@ export const branchCalendar: QueryResolvers['branchCalendar'] = (_, args, contex
     breaks: branch.breaks,
     holidays: store.holidays(branch.id, firstDay, lastDay),
     rooms: store.rooms(branch.id),
-    doctors: store.doctors(branch.id).map((doctor) => ({ ...doctor, timeOff: store.timeOff(doctor.user.id, from, to) })),
+    doctors: store.doctors(branch.id, to).map((doctor) => ({ ...doctor, timeOff: store.timeOff(doctor.user.id, from, to) })),
     assistants: store.assistants(branch.id),
   };
 };

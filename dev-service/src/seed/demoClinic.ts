@@ -43,6 +43,8 @@ export interface DemoUser {
   disabled?: boolean;
   mustResetPassword?: boolean;
   emailUnverified?: boolean;
+  /** When the account was made; the seed's own instant unless given. */
+  createdAt?: string;
 }
 
 const BOTH = DEMO_BRANCHES.map((branch) => branch.id);
@@ -70,7 +72,15 @@ export const DEMO_USERS: DemoUser[] = [
     name: 'Mariam Aziz', nameAr: 'مريم عزيز', branchIds: BOTH, mustResetPassword: true },
   { id: 'user-unverified', groupId: 'group-dentists', username: 'zaid', email: 'zaid@demo-clinic.test',
     name: 'Dr. Zaid Fadhil', nameAr: 'د. زيد فاضل', branchIds: [DEMO_BRANCHES[1].id], emailUnverified: true },
+  // A doctor who joined in June 2026: she stands on the calendars from then on.
+  { id: 'user-huda', groupId: 'group-dentists', username: 'huda', email: 'huda@demo-clinic.test',
+    name: 'Dr. Huda Salman', nameAr: 'د. هدى سلمان', branchIds: KARRADA, createdAt: '2026-06-01T06:00:00.000Z' },
 ];
 
-/** Users who treat patients and stand on the calendars of their branches. */
-export const DEMO_DOCTOR_IDS = ['user-dentist', 'user-unverified'];
+/** Users who treat patients and stand on the calendars of their branches, with their calendar colours. */
+export const DEMO_DOCTORS = [
+  { id: 'user-dentist', color: '#2F6FE8' },
+  { id: 'user-unverified', color: '#C97A0C' },
+  { id: 'user-huda', color: '#0F9F8F' },
+];
+export const DEMO_DOCTOR_IDS = DEMO_DOCTORS.map((doctor) => doctor.id);
