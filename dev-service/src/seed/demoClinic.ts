@@ -27,6 +27,7 @@ export const DEMO_GROUPS: { id: string; role: Role; name: string; nameAr: string
   { id: 'group-assistants', role: 'assistant', name: 'Assistants', nameAr: 'المساعدون' },
   { id: 'group-accounts', role: 'accountant', name: 'Accounts', nameAr: 'الحسابات' },
   { id: 'group-trainees', role: 'trainee', name: 'Trainees', nameAr: 'المتدربون' },
+  { id: 'group-booking', role: 'booking', name: 'Booking desk', nameAr: 'مكتب الحجز' },
 ];
 
 export interface DemoUser {
@@ -72,6 +73,9 @@ export const DEMO_USERS: DemoUser[] = [
     name: 'Mariam Aziz', nameAr: 'مريم عزيز', branchIds: BOTH, mustResetPassword: true },
   { id: 'user-unverified', groupId: 'group-dentists', username: 'zaid', email: 'zaid@demo-clinic.test',
     name: 'Dr. Zaid Fadhil', nameAr: 'د. زيد فاضل', branchIds: [DEMO_BRANCHES[1].id], emailUnverified: true },
+  // Books appointments but may not change them, nor book over a conflict.
+  { id: 'user-booking', groupId: 'group-booking', username: 'booking', email: 'booking@demo-clinic.test',
+    name: 'Samir Yousif', nameAr: 'سمير يوسف', branchIds: KARRADA },
   // A doctor who joined in June 2026: she stands on the calendars from then on.
   { id: 'user-huda', groupId: 'group-dentists', username: 'huda', email: 'huda@demo-clinic.test',
     name: 'Dr. Huda Salman', nameAr: 'د. هدى سلمان', branchIds: KARRADA, createdAt: '2026-06-01T06:00:00.000Z' },
