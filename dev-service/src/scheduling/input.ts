@@ -202,6 +202,15 @@ export function checkNewAppointment(db: Db, caller: Caller, input: Raw, initialS
   return fields;
 }
 
+/** Where and when a booking would be: all a conflict check needs, checked as a booking checks it. */
+export function checkPlacement(db: Db, caller: Caller, input: Raw): { branchId: string; doctorId: string; roomId: string | null; startsAt: string; endsAt: string } {
+  const branchId = input.branchId as string;
+  const checker = new FieldChecker(db, caller, branchId);
+  const placement = { branchId, doctorId: checker.doctor(input.doctorId), roomId: checker.room(input.roomId), ...checker.times(input.startsAt, input.endsAt) };
+  checker.done();
+  return placement;
+}
+
 /**
  * An edit applied to the stored fields: only the keys present in the input change. Required fields cannot be
  * cleared; the times are checked together, the new ones with the kept ones.

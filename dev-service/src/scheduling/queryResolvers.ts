@@ -5,7 +5,7 @@ import { loadPatientRow } from '../patients/row.js';
 import { appointmentScope, visibleAppointment } from './access.js';
 import { instantRange } from './calendarResolvers.js';
 import { bookingConflicts } from './conflictCheck.js';
-import { checkNewAppointment } from './input.js';
+import { checkPlacement } from './input.js';
 import { linkedRecords } from './linked.js';
 import { BOOK_PERMISSIONS, EDIT_PERMISSIONS } from './statuses.js';
 import { appointmentStore } from './store.js';
@@ -51,9 +51,9 @@ const appointmentConflicts: QueryResolvers['appointmentConflicts'] = (_, args, c
   const caller = context.caller();
   caller.require([...BOOK_PERMISSIONS, ...EDIT_PERMISSIONS]);
   caller.requireBranch(args.input.branchId);
-  const settings = schedulingSettings(context);
-  const input = checkNewAppointment(context.services.db, caller, { ...args.input, repeat: null }, settings.initialAppointmentStatus);
-  return bookingConflicts(context.services.db, settings.timeZone, input.branchId, input, args.appointmentId ?? null);
+  // Asked while the form is being filled in: only the doctor, room and times need to be right.
+  const placement = checkPlacement(context.services.db, caller, args.input);
+  return bookingConflicts(context.services.db, schedulingSettings(context).timeZone, placement.branchId, placement, args.appointmentId ?? null);
 };
 
 const repeatedAppointments: QueryResolvers['repeatedAppointments'] = (_, { filter, page }, context) => {

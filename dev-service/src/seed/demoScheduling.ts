@@ -173,6 +173,11 @@ export function seedDemoScheduling(db: Db, extraAppointments: number): void {
   DEMO_APPOINTMENT_TYPES.forEach((row, position) => entry.run(row.id, company, 'APPOINTMENT_TYPE', row.value, position, row.color));
   DEMO_CANCELLATION_REASONS.forEach((row, position) => entry.run(row.id, company, 'CANCELLATION_REASON', row.value, position, null));
 
+  db.prepare(
+    `INSERT INTO custom_fields (id, company_id, entity, name, type, options, is_required, position)
+     VALUES ('custom-appointment-approval', ?, 'APPOINTMENT', 'Insurance approval number', 'TEXT', '[]', 0, 0)`,
+  ).run(company);
+
   const insert = db.prepare(
     `INSERT INTO appointments (id, company_id, branch_id, patient_id, doctor_id, room_id, type_id, status, starts_at, ends_at,
        is_urgent, is_online, notify_sms, title, alert_note, series_id, rebooked_from_id, cancel_reason_id,
