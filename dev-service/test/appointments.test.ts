@@ -285,6 +285,18 @@ describe('the recycle bin and patients', () => {
     expect(count("SELECT COUNT(*) AS n FROM appointments WHERE id = 'appointment-w09' AND deleted_at IS NOT NULL")).toBe(1);
   });
 
+  it('keeps the patient’s next and last visit in step with the appointments', async () => {
+    const visits = () => ok<{ lastAppointmentAt: string | null; nextAppointmentAt: string | null }>(
+      'owner', `query { patient(id: "patient-024") { lastAppointmentAt nextAppointmentAt } }`,
+    );
+    const [booked] = await ok<Appointment[]>('reception', CREATE, { input: booking(HUDA, 'room-k3', '2027-01-12', '14:00', '14:30', { patientId: 'patient-024' }) });
+    expect(await visits()).toEqual({ lastAppointmentAt: null, nextAppointmentAt: booked.startsAt });
+    await ok('reception', MOVE, { id: booked.id, input: { startsAt: local('2027-01-11', '07:00'), endsAt: local('2027-01-11', '07:30') }, overrideConflicts: true });
+    expect(await visits()).toEqual({ lastAppointmentAt: local('2027-01-11', '07:00'), nextAppointmentAt: null });
+    await ok('reception', CANCEL, { id: booked.id, reasonId: 'cancel-reason-patient' });
+    expect(await visits()).toEqual({ lastAppointmentAt: null, nextAppointmentAt: null });
+  });
+
   it('hands the merged patient’s appointments to the patient kept', async () => {
     const [booked] = await ok<Appointment[]>('reception', CREATE, { input: booking(HUDA, 'room-k3', '2027-01-12', '14:00', '14:30', { patientId: 'patient-044' }) });
     await ok('owner', `mutation { completePatientMerge(id: "merge-001") { status } }`);

@@ -3,10 +3,11 @@ import type { Services } from '../context.js';
 import type { Db } from '../db/database.js';
 import { prepared } from '../db/statements.js';
 import { recordOf, type AppointmentRecord, type AppointmentRow } from './record.js';
-import { appointmentTopic } from './writer.js';
+import { publishAppointmentChanged } from './events.js';
+import { refreshPatientVisits } from './visits.js';
 
-// What the patients domain asks of appointments: a merge hands them to the surviving patient, and the record's
-// timeline lists them.
+// What the patients domain asks of appointments: the directory's visit columns follow them, a merge hands them to
+// the surviving patient, and the record's timeline lists them.
 
 /** Gives the source patient's appointments to the target, logging each; call inside the merge's transaction. */
 export function reassignAppointments(db: Db, by: { companyId: string; userId: string; at: string }, sourceId: string, targetId: string): AppointmentRecord[] {
@@ -22,14 +23,13 @@ export function reassignAppointments(db: Db, by: { companyId: string; userId: st
       changes: { patientId: { from: sourceId, to: targetId } }, userId: by.userId, at: by.at,
     });
   }
+  refreshPatientVisits(db, targetId, by.at);
   return rows.map((row) => recordOf({ ...row, patient_id: targetId, updated_at: by.at }));
 }
 
 /** Tells the branches' open calendars that these appointments changed; after the commit. */
 export function publishAppointmentsChanged(services: Pick<Services, 'live'>, appointments: AppointmentRecord[]): void {
-  for (const appointment of appointments) {
-    services.live.publish(appointmentTopic(appointment.branchId), { kind: 'UPDATED', appointmentId: appointment.id, appointment });
-  }
+  for (const appointment of appointments) publishAppointmentChanged(services, 'UPDATED', appointment, []);
 }
 
 /** A patient's appointments as timeline entries: the visit's time, its doctor, its type and status. */

@@ -8,13 +8,9 @@ import { patientDisplayName, loadPatientRow } from '../patients/row.js';
 import type { AppointmentFields, NewAppointment } from './input.js';
 import type { AppointmentRecord } from './record.js';
 import { sendAppointmentSms, type SmsChange } from './sms.js';
+import { publishAppointmentChanged, type AppointmentEventKind } from './events.js';
 import { appointmentStore } from './store.js';
-
-type EventKind = 'CREATED' | 'UPDATED' | 'DELETED';
-
-export function appointmentTopic(branchId: string): string {
-  return `appointmentEvents:${branchId}`;
-}
+import { refreshPatientVisits } from './visits.js';
 
 /** The fields of an appointment that its change log follows. */
 function logged(fields: AppointmentFields & { status?: string }): Record<string, unknown> {
@@ -29,8 +25,9 @@ function asCreated(values: Record<string, unknown>): Record<string, FieldChange>
 }
 
 /**
- * The one writer of appointments: each change, its change-log entry and any SMS it sends happen in one transaction;
- * after the commit the branch's open calendars hear of it and the doctor is told of a booking made by someone else.
+ * The one writer of appointments: each change, its change-log entry, the patient's visit columns and any SMS it sends
+ * happen in one transaction; after the commit the branch's open calendars and the patient's open record hear of it,
+ * and the doctor is told of a booking made by someone else.
  */
 export class AppointmentWriter {
   private readonly services: Services;
@@ -63,12 +60,14 @@ export class AppointmentWriter {
     ids.forEach((userId, position) => insert.run(id, userId, position));
   }
 
-  private publish(kind: EventKind, appointment: AppointmentRecord): void {
-    this.services.live.publish(appointmentTopic(appointment.branchId), {
-      kind,
-      appointmentId: appointment.id,
-      appointment: kind === 'DELETED' ? null : appointment,
-    });
+  /** Keeps the visit columns of the patients a change touched up to date; inside the transaction. */
+  private refreshVisits(...patientIds: (string | null)[]): void {
+    const now = this.services.clock.nowIso();
+    for (const patientId of new Set(patientIds)) refreshPatientVisits(this.db, patientId, now);
+  }
+
+  private publish(kind: AppointmentEventKind, appointment: AppointmentRecord, patientIds: (string | null)[] = [appointment.patientId]): void {
+    publishAppointmentChanged(this.services, kind, appointment, patientIds);
   }
 
   private tellDoctor(appointment: AppointmentRecord): void {
@@ -118,6 +117,7 @@ export class AppointmentWriter {
         const { repeat: _repeat, branchId: _branch, ...values } = fields;
         this.log(id, 'CREATE', asCreated({ ...logged(values), seriesId, rebookedFromId }), at);
         const appointment = this.load(id);
+        this.refreshVisits(appointment.patientId);
         this.sms(appointment, 'BOOKED');
         return appointment;
       }),
@@ -154,11 +154,12 @@ export class AppointmentWriter {
       });
       if ('assistantIds' in changes) this.writeAssistants(before.id, after.assistantIds);
       this.log(before.id, 'UPDATE', changes, at);
+      this.refreshVisits(before.patientId, after.patientId);
       const appointment = this.load(before.id);
       if (Date.parse(after.startsAt) !== Date.parse(beforeFields.startsAt)) this.sms(appointment, 'MOVED');
       return appointment;
     })();
-    this.publish('UPDATED', updated);
+    this.publish('UPDATED', updated, [before.patientId, after.patientId]);
     return updated;
   }
 
@@ -175,6 +176,7 @@ export class AppointmentWriter {
         if (cancel.reasonText) changes.cancelReasonText = { from: null, to: cancel.reasonText };
       }
       this.log(before.id, 'STATUS_CHANGE', changes, at);
+      this.refreshVisits(before.patientId);
       const appointment = this.load(before.id);
       if (status === 'CANCELED') this.sms(appointment, 'CANCELED');
       return appointment;
@@ -189,6 +191,7 @@ export class AppointmentWriter {
     this.db.transaction(() => {
       prepared(this.db, 'UPDATE appointments SET deleted_at = ?, updated_at = ? WHERE id = ?').run(at, at, before.id);
       this.log(before.id, 'DELETE', {}, at);
+      this.refreshVisits(before.patientId);
       if (!ended) this.sms(before, 'CANCELED');
     })();
     this.publish('DELETED', before);
