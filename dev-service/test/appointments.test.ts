@@ -327,6 +327,17 @@ describe('SMS', () => {
   });
 });
 
+describe('notifications', () => {
+  it('tells the doctor of a visit someone else booked for them', async () => {
+    const notified = (userId: string) => count("SELECT COUNT(*) AS n FROM notifications WHERE user_id = ? AND category = 'APPOINTMENTS'", userId);
+    const before = { huda: notified(HUDA), sara: notified(SARA) };
+    const [booked] = await ok<Appointment[]>('reception', CREATE, { input: booking(HUDA, 'room-k3', '2027-01-12', '14:00', '14:30', { patientId: 'patient-024' }) });
+    expect({ huda: notified(HUDA), sara: notified(SARA) }).toEqual({ huda: before.huda + 1, sara: before.sara });
+    const newest = h.server.services.db.prepare('SELECT title_key, entity_type, entity_id FROM notifications WHERE user_id = ? ORDER BY created_at DESC, rowid DESC').get(HUDA);
+    expect(newest).toEqual({ title_key: 'notifications.appointmentBooked', entity_type: 'Appointment', entity_id: booked.id });
+  });
+});
+
 describe('live events', () => {
   it('tells the calendars of the appointment’s branch only, with the appointment as it now is', async () => {
     const karrada = await LiveClient.connected(h.url, await signedIn(h, 'reception'));
