@@ -217,6 +217,12 @@ describe('reading', () => {
     expect(codeOf(await as('accountant', APPOINTMENTS, { filter: week }))).toBe('FORBIDDEN');
     h.server.services.db.prepare("INSERT INTO user_branches (user_id, branch_id) VALUES ('user-trainee', ?)").run(KARRADA);
     expect(await ok('trainee', APPOINTMENTS, { filter: week })).toEqual({ items: [], total: 0 });
+    // A patient's own list spans their whole history.
+    const record = await ok<{ items: { id: string }[] }>('reception', APPOINTMENTS, {
+      filter: { patientId: 'patient-001', from: '2000-01-01T00:00:00.000Z', to: '2100-01-01T00:00:00.000Z' },
+    });
+    expect(record.items.map((item) => item.id)).toEqual(['appointment-last-patient-001', 'appointment-next-patient-001']);
+    expect(codeOf(await as('reception', APPOINTMENTS, { filter: { ...week, to: '2100-01-01T00:00:00.000Z' } }))).toBe('VALIDATION');
   });
 
   it('gives the branch calendar its hours, rooms, doctors and the clinic’s slot', async () => {

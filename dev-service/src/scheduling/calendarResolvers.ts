@@ -7,12 +7,15 @@ import { calendarStore } from './calendarStore.js';
 /** The longest range a calendar question may span. */
 export const MAX_CALENDAR_RANGE_MS = 366 * 24 * 60 * 60 * 1000;
 
-/** A [from, to) range of ISO instants from a request, checked; VALIDATION names the failing end. */
-export function instantRange(fromText: string, toText: string): { from: string; to: string } {
+/**
+ * A [from, to) range of ISO instants from a request, checked (at most `maxMs` long); VALIDATION names the failing
+ * end.
+ */
+export function instantRange(fromText: string, toText: string, maxMs = MAX_CALENDAR_RANGE_MS): { from: string; to: string } {
   const from = parseInstant(fromText);
   const to = parseInstant(toText);
   if (from === null) throw serviceError('VALIDATION', { field: 'from', fields: ['from'] });
-  if (to === null || to <= from || Date.parse(to) - Date.parse(from) > MAX_CALENDAR_RANGE_MS) {
+  if (to === null || to <= from || Date.parse(to) - Date.parse(from) > maxMs) {
     throw serviceError('VALIDATION', { field: 'to', fields: ['to'] });
   }
   return { from, to };

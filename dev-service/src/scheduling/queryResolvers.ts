@@ -17,7 +17,8 @@ export const UNPAGED_LIMIT = 1000;
 const appointments: QueryResolvers['appointments'] = (_, { filter, page }, context) => {
   const caller = context.caller();
   const scope = appointmentScope(caller);
-  const { from, to } = instantRange(filter.from, filter.to);
+  // A calendar asks for at most a year; a patient's own list may span any range.
+  const { from, to } = instantRange(filter.from, filter.to, filter.branchId ? undefined : Number.POSITIVE_INFINITY);
   const paging = page ? pageRequest(page) : { page: 1, pageSize: UNPAGED_LIMIT, offset: 0 };
   // A branch's calendar, or a patient's appointments across the branches the caller sees (any, for what they booked).
   let branchIds: string[] | null = scope.createdBy ? null : [...caller.branchIds];
