@@ -1,4 +1,3 @@
-import { Temporal } from 'temporal-polyfill';
 import type { AppointmentConflictKind } from '../generated/contract.js';
 import { dayParts, instantAtMinute, instantOf, isoOf } from './zonedTime.js';
 import { breakRanges, openRanges, workingRanges, type MinuteRange, type WeeklyHours } from './weeklyHours.js';
@@ -118,9 +117,4 @@ export function findConflicts(booking: Booking, context: ConflictContext): Confl
     }
   }
   return conflicts;
-}
-
-/** Whether two ISO instants name the same moment. */
-export function sameInstant(a: string, b: string): boolean {
-  return Temporal.Instant.compare(instantOf(a), instantOf(b)) === 0;
 }

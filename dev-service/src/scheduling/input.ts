@@ -48,6 +48,11 @@ export interface NewAppointment extends AppointmentFields {
 
 type Raw = Record<string, unknown>;
 
+/** Text the clinic can store: no NUL character and no unpaired surrogate. */
+export function isStorable(text: string): boolean {
+  return !UNSTORABLE.test(text);
+}
+
 function cleanText(value: unknown, max: number): { ok: true; value: string | null } | { ok: false } {
   if (value === null || value === undefined) return { ok: true, value: null };
   if (typeof value !== 'string' || UNSTORABLE.test(value)) return { ok: false };

@@ -9,7 +9,7 @@ import { checkPlacement } from './input.js';
 import { linkedRecords } from './linked.js';
 import { BOOK_PERMISSIONS, EDIT_PERMISSIONS } from './statuses.js';
 import { appointmentStore } from './store.js';
-import { schedulingSettings } from './writer.js';
+import { schedulingSettings } from './settings.js';
 
 /** Without a page the calendar gets this many appointments at most; the total tells it when there were more. */
 export const UNPAGED_LIMIT = 1000;

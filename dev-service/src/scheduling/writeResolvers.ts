@@ -6,15 +6,14 @@ import type { MutationResolvers } from '../generated/graphql.js';
 import { writableAppointment } from './access.js';
 import { bookingConflicts, refuseConflicts, requireOverrideAllowed } from './conflictCheck.js';
 import { editableFields } from './fields.js';
-import { checkEdit, checkNewAppointment, type AppointmentFields, type NewAppointment } from './input.js';
+import { checkEdit, checkNewAppointment, isStorable, type AppointmentFields, type NewAppointment } from './input.js';
 import type { AppointmentRecord } from './record.js';
 import { expandSeries } from './series.js';
 import {
   allowedNextStatuses, BOOK_PERMISSIONS, DELETE_PERMISSIONS, EDIT_PERMISSIONS, STATUS_STAMPS, statusPermissions, TERMINAL_STATUSES,
 } from './statuses.js';
-import { AppointmentWriter, schedulingSettings } from './writer.js';
-
-const UNSTORABLE = /\u0000|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+import { schedulingSettings } from './settings.js';
+import { AppointmentWriter } from './writer.js';
 
 /** A booking checked whole, expanded into its series and held against the calendar. */
 function prepareBooking(context: RequestContext, input: Record<string, unknown>, override: boolean): NewAppointment[] {
@@ -111,7 +110,7 @@ const cancelAppointment: MutationResolvers['cancelAppointment'] = (_, args, cont
     if (!clinicStore(context.services.db).listEntry(appointment.companyId, reasonId, 'CANCELLATION_REASON')) {
       throw serviceError('VALIDATION', { field: 'reasonId', fields: ['reasonId'] });
     }
-  } else if (reasonText === null || reasonText.length < 3 || reasonText.length > 500 || UNSTORABLE.test(reasonText)) {
+  } else if (reasonText === null || reasonText.length < 3 || reasonText.length > 500 || !isStorable(reasonText)) {
     throw serviceError('VALIDATION', { field: 'reasonText', fields: ['reasonText'] });
   }
   movable(appointment, 'CANCELED');

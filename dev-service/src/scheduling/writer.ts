@@ -1,7 +1,6 @@
 import crypto from 'node:crypto';
 import type { Caller } from '../access/caller.js';
 import { changedFields, logChange, type ChangeAction, type FieldChange } from '../changeLog/changeLog.js';
-import { clinicSettings } from '../clinic/settings.js';
 import type { RequestContext, Services } from '../context.js';
 import { prepared } from '../db/statements.js';
 import { patientDisplayName, loadPatientRow } from '../patients/row.js';
@@ -196,9 +195,4 @@ export class AppointmentWriter {
     })();
     this.publish('DELETED', before);
   }
-}
-
-/** The clinic's time zone and scheduling settings for a caller. */
-export function schedulingSettings(context: RequestContext) {
-  return clinicSettings(context.services.db, context.caller().companyId);
 }
