@@ -140,6 +140,36 @@ describe('conflicts', () => {
   });
 });
 
+describe('booking input', () => {
+  const valid = booking(HUDA, 'room-k3', '2027-01-12', '14:00', '14:30', { patientId: 'patient-024' });
+  it.each([
+    ['the doctor among the assistants', { assistantIds: [HUDA] }, 'assistantIds'],
+    ['six assistants', { assistantIds: ['user-reception', 'user-assistant', SARA, 'user-booking', 'user-accountant', 'user-owner'] }, 'assistantIds'],
+    ['an end before the start', { endsAt: local('2027-01-12', '13:00') }, 'endsAt'],
+    ['more than 12 hours', { endsAt: local('2027-01-13', '02:01') }, 'endsAt'],
+    ['a title over 200 characters', { title: 'x'.repeat(201) }, 'title'],
+    ['an unpaired surrogate in the details', { details: 'tooth \uD83D' }, 'details'],
+    ['a room of another branch', { roomId: 'room-m1' }, 'roomId'],
+    ['a doctor who does not work here', { doctorId: 'user-unverified' }, 'doctorId'],
+    ['a cancellation reason as the type', { typeId: 'cancel-reason-ill' }, 'typeId'],
+    ['a status a booking cannot start in', { status: 'CHECKEDIN' }, 'status'],
+  ])('refuses %s', async (_, change, field) => {
+    const answer = await as('reception', CREATE, { input: { ...valid, ...change } });
+    expect(codeOf(answer)).toBe('VALIDATION');
+    expect(answer.errors![0].extensions.fields).toEqual([field]);
+  });
+
+  it('asks for the clinic’s required custom fields, but checks conflicts without them', async () => {
+    h.server.services.db.prepare("UPDATE custom_fields SET is_required = 1 WHERE id = 'custom-appointment-approval'").run();
+    const refused = await as('reception', CREATE, { input: valid });
+    expect(refused.errors![0].extensions).toMatchObject({ code: 'VALIDATION', fields: ['customValues'], customFieldId: 'custom-appointment-approval' });
+    expect(await ok('reception', CONFLICTS, { input: valid })).toEqual([]);
+    const [booked] = await ok<{ id: string }[]>('reception', CREATE, { input: { ...valid, customValues: { 'custom-appointment-approval': ' A-77 ' } } });
+    expect(await ok('reception', `query A($id: ID!) { appointment(id: $id) { customValues status } }`, { id: booked.id }))
+      .toEqual({ customValues: { 'custom-appointment-approval': 'A-77' }, status: 'PLANNED' });
+  });
+});
+
 describe('statuses', () => {
   it.each([
     ['checks in a confirmed visit', 'reception', 'appointment-w19', 'CHECKEDIN', null],
