@@ -302,13 +302,16 @@ describe('reading', () => {
 });
 
 describe('the recycle bin and patients', () => {
-  it('refuses to bin a patient with a visit to come, and bins them once it is cancelled', async () => {
-    const binPatient = `mutation DeletePatient($id: ID!) { deletePatient(id: $id) }`;
-    const refused = await as('owner', binPatient, { id: 'patient-001' });
-    expect(codeOf(refused)).toBe('CONFLICT');
-    expect(refused.errors![0].extensions.reason).toBe('UNFINISHED_APPOINTMENTS');
-    await ok('owner', CANCEL, { id: 'appointment-next-patient-001', reasonText: 'Moved abroad' });
-    expect(await ok('owner', binPatient, { id: 'patient-001' })).toBe(true);
+  it.each([
+    ['moved to the recycle bin', `mutation M($id: ID!) { deletePatient(id: $id) }`, (id: string) => ({ id }), true],
+    ['binned with others', `mutation M($ids: [ID!]!) { bulkDeletePatients(patientIds: $ids) }`, (id: string) => ({ ids: [id] }), 1],
+    ['rejected as a registration', `mutation M($id: ID!) { rejectPatient(id: $id) }`, (id: string) => ({ id }), true],
+  ])('keeps a patient with a visit to come from being %s until it is cancelled', async (_, mutation, variables, done) => {
+    const [visit] = await ok<{ id: string }[]>('reception', CREATE, { input: booking(HUDA, 'room-k3', '2027-01-12', '14:00', '14:30', { patientId: 'patient-043' }) });
+    const refused = await as('owner', mutation, variables('patient-043'));
+    expect(refused.errors![0].extensions).toMatchObject({ code: 'CONFLICT', reason: 'UNFINISHED_APPOINTMENTS' });
+    await ok('owner', CANCEL, { id: visit.id, reasonText: 'Moved abroad' });
+    expect(await ok('owner', mutation, variables('patient-043'))).toBe(done);
   });
 
   it('moves an appointment to the recycle bin only with the right and the clinic’s setting', async () => {
