@@ -221,7 +221,7 @@ describe('statuses', () => {
 
 describe('series', () => {
   it('books 52 visits at once and refuses 53, writing nothing', async () => {
-    const input = { ...booking(SARA, 'room-m1', '2027-01-17', '10:00', '10:30'), branchId: MANSOUR, patientId: 'patient-012' };
+    const input = { ...booking(SARA, 'room-m1', '2027-01-17', '10:00', '10:30'), branchId: MANSOUR, patientId: 'patient-012', notifySms: true };
     const refused = await as('owner', CREATE, { input: { ...input, repeat: { kind: 'EVERY_N_DAYS', everyDays: 7, count: 53 } } });
     expect(codeOf(refused)).toBe('VALIDATION');
     expect(refused.errors![0].extensions).toMatchObject({ field: 'repeat', reason: 'SERIES_TOO_LONG' });
@@ -231,6 +231,9 @@ describe('series', () => {
     expect(series).toHaveLength(52);
     expect(new Set(series.map((one) => one.seriesId)).size).toBe(1);
     expect(series.at(-1)!.startsAt).toBe(local('2028-01-09', '10:00'));
+    // The patient hears of the series once, and the doctor is told once.
+    expect(smsCount()).toBe(1);
+    expect(count("SELECT COUNT(*) AS n FROM notifications WHERE user_id = ? AND entity_id IN (SELECT id FROM appointments WHERE series_id = ?)", SARA, series[0].seriesId)).toBe(1);
     const listed = await ok<{ total: number }>('owner', `query S($id: ID!) { repeatedAppointments(filter: { appointmentId: $id }) { total } }`, { id: series[10].id });
     expect(listed.total).toBe(52);
   });

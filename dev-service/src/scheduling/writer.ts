@@ -11,12 +11,6 @@ import { publishAppointmentChanged, type AppointmentEventKind } from './events.j
 import { appointmentStore } from './store.js';
 import { refreshPatientVisits } from './visits.js';
 
-/** The fields of an appointment that its change log follows. */
-function logged(fields: AppointmentFields & { status?: string }): Record<string, unknown> {
-  const { assistantIds, ...rest } = fields;
-  return { ...rest, assistantIds };
-}
-
 function asCreated(values: Record<string, unknown>): Record<string, FieldChange> {
   return Object.fromEntries(
     Object.entries(values).filter(([, value]) => value !== null && value !== false).map(([key, value]) => [key, { from: null, to: value }]),
@@ -81,7 +75,7 @@ export class AppointmentWriter {
     });
   }
 
-  /** Books the appointments (a series shares one series id) with their SMS. */
+  /** Books the appointments (a series shares one series id) and sends the booking SMS. */
   create(occurrences: NewAppointment[], rebookedFromId: string | null = null): AppointmentRecord[] {
     const at = this.services.clock.nowIso();
     const seriesId = occurrences.length > 1 ? `series-${crypto.randomUUID()}` : null;
@@ -95,7 +89,7 @@ export class AppointmentWriter {
          @rebookedFromId, @confirmedAt, @createdBy, @at, @at)`,
     );
     const created = this.db.transaction(() =>
-      occurrences.map((fields) => {
+      occurrences.map((fields, index) => {
         const id = `appointment-${crypto.randomUUID()}`;
         insert.run({
           ...fields,
@@ -114,23 +108,23 @@ export class AppointmentWriter {
         });
         this.writeAssistants(id, fields.assistantIds);
         const { repeat: _repeat, branchId: _branch, ...values } = fields;
-        this.log(id, 'CREATE', asCreated({ ...logged(values), seriesId, rebookedFromId }), at);
+        this.log(id, 'CREATE', asCreated({ ...values, seriesId, rebookedFromId }), at);
         const appointment = this.load(id);
         this.refreshVisits(appointment.patientId);
-        this.sms(appointment, 'BOOKED');
+        // A series is announced once, by its first visit.
+        if (index === 0) this.sms(appointment, 'BOOKED');
         return appointment;
       }),
     )();
-    for (const appointment of created) {
-      this.publish('CREATED', appointment);
-      this.tellDoctor(appointment);
-    }
+    for (const appointment of created) this.publish('CREATED', appointment);
+    // One word to the doctor for the whole series.
+    this.tellDoctor(created[0]);
     return created;
   }
 
   /** Writes the changed fields; an SMS goes out when the start moved. */
   update(before: AppointmentRecord, beforeFields: AppointmentFields, after: AppointmentFields): AppointmentRecord {
-    const changes = changedFields(logged(beforeFields), logged(after));
+    const changes = changedFields({ ...beforeFields }, { ...after });
     if (Object.keys(changes).length === 0) return before;
     const at = this.services.clock.nowIso();
     const updated = this.db.transaction(() => {
