@@ -1,4 +1,5 @@
 import { createRoute, lazyRouteComponent } from '@tanstack/react-router';
+import { addModuleTexts } from '../../foundation/i18n/catalogues';
 import { ApplicationErrorView } from '../../foundation/session/routing/ApplicationErrorView';
 import { requireSignedIn } from '../../foundation/session/routing/applicationGuard';
 import { loadModuleRegistry } from '../modules';
@@ -6,8 +7,8 @@ import { rootRoute } from './rootRoute';
 
 /**
  * Every signed-in screen lives under this route: it resumes the session, builds the GraphQL client and the live
- * events, loads who is signed in and what the modules add to the workspace, and draws the shell. The code of all of
- * these loads only here, never for the sign-in screens.
+ * events, loads who is signed in, what the modules add to the workspace and the shell's texts, and draws the shell.
+ * The code of all of these loads only here, never for the sign-in screens.
  */
 export const applicationRoute = createRoute({
   getParentRoute: () => rootRoute,
@@ -21,7 +22,8 @@ export const applicationRoute = createRoute({
       ]);
       return { services, me: await loadMe(services.graphqlClient) };
     };
-    const [{ services, me }, registry] = await Promise.all([signedIn(), loadModuleRegistry()]);
+    const texts = async () => addModuleTexts((await import('../../foundation/app/signedInTexts')).default);
+    const [{ services, me }, registry] = await Promise.all([signedIn(), loadModuleRegistry(), texts()]);
     return { me, registry, services };
   },
   // Loaded once per visit: not reloaded on navigation, not kept after the area unmounts.
