@@ -48,6 +48,6 @@ export async function plainGraphql<TData, TVariables>(request: PlainGraphqlReque
 const OPERATION = /^\s*(?:query|mutation|subscription)\s+([_A-Za-z][_0-9A-Za-z]*)/;
 
 /** The name of the document's operation. */
-export function operationNameOf(query: string): string | undefined {
+function operationNameOf(query: string): string | undefined {
   return OPERATION.exec(query)?.[1];
 }

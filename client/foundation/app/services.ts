@@ -4,8 +4,6 @@ import { webSocketUrlOf } from '../platform/apiUrl';
 import { MeDocument } from '../../src/gql/graphql';
 import { createStartServices, type ServicesOptions, type StartServices } from './startServices';
 
-export type { ServicesOptions } from './startServices';
-
 /** The objects a signed-in page holds, built once per page load and never replaced. */
 export interface Services extends StartServices {
   readonly realtime: Realtime;
