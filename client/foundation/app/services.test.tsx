@@ -1,6 +1,6 @@
 import { renderHook } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
-import { createServices } from './services';
+import { connectServices, createServices } from './services';
 import { useServices, useStartServices } from './servicesContext';
 import { createStartServices } from './startServices';
 import type { Platform } from '../platform/types';
@@ -52,5 +52,19 @@ describe('services', () => {
     const clearStore = vi.spyOn(first.graphqlClient, 'clearStore');
     await start.signedIn.clearStore();
     expect(clearStore).toHaveBeenCalledTimes(1);
+  });
+
+  it('fetches the signed-in services again after their code failed to load, as when the connection dropped', async () => {
+    const loadConnect = vi
+      .fn<() => Promise<typeof connectServices>>()
+      .mockRejectedValueOnce(new TypeError('Failed to fetch dynamically imported module'))
+      .mockResolvedValueOnce(connectServices);
+    const start = createStartServices({ platform: fakePlatform() }, loadConnect);
+
+    await expect(start.signedIn.load()).rejects.toThrow('Failed to fetch dynamically imported module');
+    await expect(start.signedIn.clearStore()).resolves.toBeUndefined();
+    const services = await start.signedIn.load();
+    expect(services.session).toBe(start.session);
+    expect(loadConnect).toHaveBeenCalledTimes(2);
   });
 });

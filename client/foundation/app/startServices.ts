@@ -34,8 +34,14 @@ export interface ServicesOptions {
   readonly webSocket?: unknown;
 }
 
-/** Builds the services every screen has, in their fixed order: platform, authApi, session. */
-export function createStartServices(options: ServicesOptions = {}): StartServices {
+/** The code of the signed-in services: a chunk of its own, fetched when the signed-in area first opens. */
+const loadConnectServices = async (): Promise<ConnectServices> => (await import('./services')).connectServices;
+
+/**
+ * Builds the services every screen has, in their fixed order: platform, authApi, session. `loadConnect` fetches the
+ * signed-in services' code (tests give a failing one).
+ */
+export function createStartServices(options: ServicesOptions = {}, loadConnect = loadConnectServices): StartServices {
   const platform = options.platform ?? createPlatform();
   const authApi = createAuthApi(platform);
   const session = createSession({ secureStore: platform.secureStore, authApi });
@@ -45,8 +51,8 @@ export function createStartServices(options: ServicesOptions = {}): StartService
   const signedIn: SignedInServices = {
     load() {
       if (connected) return Promise.resolve(connected);
-      loading ??= import('./services').then(
-        ({ connectServices }) => signedIn.connect(connectServices),
+      loading ??= loadConnect().then(
+        (connectServices) => signedIn.connect(connectServices),
         (error: unknown) => {
           // A chunk that failed to load (the connection dropped) is fetched again on the next visit.
           loading = null;
