@@ -23,6 +23,9 @@ const VENDOR_CHUNKS: [string, string[]][] = [
   ['intl', ['intl-messageformat', '@formatjs/[^\\\\/]+']],
   ['motion', ['motion', 'framer-motion', 'motion-dom', 'motion-utils']],
   ['sonner', ['sonner']],
+  // The phone metadata (the larger half of what the signed-in screens fetch) loads with the screens that read phones,
+  // not with whatever shared chunk the bundler would otherwise put it in.
+  ['phone', ['libphonenumber-js']],
 ];
 
 export default defineConfig(({ command, mode }) => ({
