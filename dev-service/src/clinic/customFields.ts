@@ -13,7 +13,7 @@ export interface CustomField {
   order: number;
 }
 
-export function loadCustomFields(db: Db, companyId: string, entity: 'PATIENT'): CustomField[] {
+export function loadCustomFields(db: Db, companyId: string, entity: 'PATIENT' | 'APPOINTMENT'): CustomField[] {
   const rows = prepared(db, `SELECT id, name, type, options, is_required AS isRequired, position AS "order" FROM custom_fields
        WHERE company_id = ? AND entity = ? ORDER BY position, id`)
     .all(companyId, entity) as (Omit<CustomField, 'options' | 'isRequired'> & { options: string; isRequired: number })[];

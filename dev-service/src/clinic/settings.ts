@@ -15,7 +15,19 @@ export interface ClinicSettings {
   allowTemporaryPatients: boolean;
   chartNotation: string;
   chartChildTeeth: boolean;
+  /** The status a new appointment starts in; a stored value outside the three starting ones reads as PLANNED. */
+  initialAppointmentStatus: 'OPEN' | 'PLANNED' | 'CONFIRMED';
+  /** The calendar's step; a stored value outside the offered ones reads as 15. */
+  calendarSlotMinutes: number;
+  hideQueue: boolean;
+  smsOnAppointment: boolean;
+  askBeforeSms: boolean;
+  messagingAvailable: boolean;
+  smsCredits: number;
 }
+
+const INITIAL_STATUSES = ['OPEN', 'PLANNED', 'CONFIRMED'] as const;
+const SLOT_MINUTES = [5, 10, 15, 20, 30, 60];
 
 interface CompanyRow {
   id: string;
@@ -27,6 +39,13 @@ interface CompanyRow {
   allow_temporary_patients: number;
   chart_notation: string;
   chart_child_teeth: number;
+  initial_appointment_status: string;
+  calendar_slot_minutes: number;
+  hide_queue: number;
+  sms_on_appointment: number;
+  ask_before_sms: number;
+  messaging_available: number;
+  sms_credits: number;
 }
 
 function storedNames(text: string): string[] {
@@ -44,7 +63,8 @@ class ClinicSettingsStore {
   constructor(db: Db) {
     this.byId = db.prepare<[string], CompanyRow>(
       `SELECT id, country, tax_percent, time_zone, allow_delete, required_patient_fields, allow_temporary_patients,
-              chart_notation, chart_child_teeth
+              chart_notation, chart_child_teeth, initial_appointment_status, calendar_slot_minutes, hide_queue,
+              sms_on_appointment, ask_before_sms, messaging_available, sms_credits
        FROM companies WHERE id = ?`,
     );
   }
@@ -62,6 +82,13 @@ class ClinicSettingsStore {
       allowTemporaryPatients: row.allow_temporary_patients === 1,
       chartNotation: row.chart_notation,
       chartChildTeeth: row.chart_child_teeth === 1,
+      initialAppointmentStatus: INITIAL_STATUSES.find((status) => status === row.initial_appointment_status) ?? 'PLANNED',
+      calendarSlotMinutes: SLOT_MINUTES.includes(row.calendar_slot_minutes) ? row.calendar_slot_minutes : 15,
+      hideQueue: row.hide_queue === 1,
+      smsOnAppointment: row.sms_on_appointment === 1,
+      askBeforeSms: row.ask_before_sms === 1,
+      messagingAvailable: row.messaging_available === 1,
+      smsCredits: Math.max(0, row.sms_credits),
     };
   }
 }

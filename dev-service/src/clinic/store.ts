@@ -1,6 +1,18 @@
 import type { Db } from '../db/database.js';
 import { perDatabase } from '../db/perDatabase.js';
 import { prepared } from '../db/statements.js';
+import type { CompanyListKind } from '../generated/contract.js';
+
+/** An entry of one of the clinic's editable lists. */
+export interface ListEntry {
+  id: string;
+  value: string;
+  kind: CompanyListKind;
+  color: string | null;
+  order: number;
+}
+
+const LIST_ENTRY = 'SELECT id, value, kind, color, position AS "order" FROM company_lists';
 
 export interface PriceList {
   id: string;
@@ -8,7 +20,7 @@ export interface PriceList {
   branchIds: string[];
 }
 
-/** The clinic's own lists as screens pick from them: tags, editable lists, price lists and the doctors of a branch. */
+/** The clinic's own lists as screens pick from them: tags, editable lists and price lists. */
 class ClinicStore {
   constructor(private readonly db: Db) {}
 
@@ -19,11 +31,17 @@ class ClinicStore {
     ).all(companyId);
   }
 
-  lists(companyId: string, kind: string): { id: string; value: string }[] {
-    return prepared<[string, string], { id: string; value: string }>(
+  lists(companyId: string, kind: CompanyListKind): ListEntry[] {
+    return prepared<[string, string], ListEntry>(
       this.db,
-      'SELECT id, value FROM company_lists WHERE company_id = ? AND kind = ? ORDER BY position, id',
+      `${LIST_ENTRY} WHERE company_id = ? AND kind = ? ORDER BY position, id`,
     ).all(companyId, kind);
+  }
+
+  /** One entry of the clinic's lists, of the given kind when one is named. */
+  listEntry(companyId: string, id: string, kind?: CompanyListKind): ListEntry | null {
+    const entry = prepared<[string, string], ListEntry>(this.db, `${LIST_ENTRY} WHERE company_id = ? AND id = ?`).get(companyId, id);
+    return entry && (!kind || entry.kind === kind) ? entry : null;
   }
 
   priceLists(companyId: string): PriceList[] {
@@ -36,16 +54,6 @@ class ClinicStore {
       'SELECT branch_id AS id FROM price_list_branches WHERE price_list_id = ? ORDER BY branch_id',
     );
     return lists.map((list) => ({ ...list, branchIds: branches.all(list.id).map((row) => row.id) }));
-  }
-
-  /** Enabled users marked as doctors who work in the branch, by name. */
-  doctorsOf(branchId: string): { id: string; name: string }[] {
-    return prepared<[string], { id: string; name: string }>(
-      this.db,
-      `SELECT u.id, u.name FROM users u JOIN user_branches ub ON ub.user_id = u.id
-       WHERE ub.branch_id = ? AND u.is_doctor = 1 AND u.disabled = 0
-       ORDER BY u.name COLLATE NOCASE, u.id`,
-    ).all(branchId);
   }
 }
 

@@ -2,6 +2,7 @@
 // notifications) here, each domain's from its folder. Versions 1 to 9 are the core's.
 import { CHART_MIGRATIONS } from '../chart/migrations.js';
 import { PATIENT_MIGRATIONS } from '../patients/migrations.js';
+import { SCHEDULING_MIGRATIONS } from '../scheduling/migrations.js';
 import type { Migration } from './migration.js';
 
 const CORE_MIGRATIONS: readonly Migration[] = [
@@ -216,4 +217,5 @@ export const MIGRATIONS: readonly Migration[] = [
   ...CORE_MIGRATIONS,
   ...PATIENT_MIGRATIONS,
   ...CHART_MIGRATIONS,
+  ...SCHEDULING_MIGRATIONS,
 ];

@@ -1,6 +1,7 @@
 import type { Db } from '../db/database.js';
 import { perDatabase } from '../db/perDatabase.js';
 import { prepared } from '../db/statements.js';
+import type { ListEntry } from '../clinic/store.js';
 import type { PageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters, type ViewScope } from '../access/viewScope.js';
 import type { PatientRecordRow } from './row.js';
@@ -193,8 +194,8 @@ export class PatientStore {
     return prepared<[string], { id: string; name: string }>(this.db, 'SELECT id, name FROM users WHERE id = ?').get(id) ?? null;
   }
 
-  referralSource(id: string): { id: string; value: string } | null {
-    return prepared<[string], { id: string; value: string }>(this.db, 'SELECT id, value FROM company_lists WHERE id = ?').get(id) ?? null;
+  referralSource(id: string): ListEntry | null {
+    return prepared<[string], ListEntry>(this.db, 'SELECT id, value, kind, color, position AS "order" FROM company_lists WHERE id = ?').get(id) ?? null;
   }
 
   priceList(id: string): { id: string; name: string } | null {

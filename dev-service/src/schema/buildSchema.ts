@@ -14,6 +14,7 @@ import { chartResolvers } from '../chart/resolvers.js';
 import { changeLogResolvers } from '../changeLog/resolvers.js';
 import { clinicResolvers } from '../clinic/resolvers.js';
 import { patientResolvers } from '../patients/resolvers.js';
+import { schedulingResolvers } from '../scheduling/resolvers.js';
 import type { Services } from '../context.js';
 
 const baseResolvers = {
@@ -36,7 +37,7 @@ export function buildSchema(schemaDir: string, services: Services, extensions: S
     typeDefs: [...files.map((name) => fs.readFileSync(path.join(schemaDir, name), 'utf8')), ...extensions.map((e) => e.typeDefs)],
     resolvers: [
       baseResolvers, authResolvers, meResolvers, clinicResolvers, changeLogResolvers, patientResolvers, chartResolvers,
-      invoiceResolvers, notificationResolvers, liveResolvers, ...extensions.map((e) => e.resolvers),
+      invoiceResolvers, schedulingResolvers, notificationResolvers, liveResolvers, ...extensions.map((e) => e.resolvers),
     ] as IResolvers[],
   });
   wrapIdempotentMutations(schema, new IdempotencyLedger(services.db, services.clock));
