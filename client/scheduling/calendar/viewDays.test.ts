@@ -23,8 +23,8 @@ describe('the days of each view', () => {
     expect(span(viewDays(calendarState(search, TODAY), weekStart))).toEqual(expected);
   });
 
-  it('asks from the start of the first day to the end of the last, in the clinic’s zone', () => {
-    expect(queryRange(['2026-12-13', '2026-12-19'], 'Asia/Baghdad')).toEqual({ from: '2026-12-12T21:00:00.000Z', to: '2026-12-19T20:59:59.999Z' });
+  it('asks from the start of the first day to the start of the day after the last, in the clinic’s zone', () => {
+    expect(queryRange(['2026-12-13', '2026-12-19'], 'Asia/Baghdad')).toEqual({ from: '2026-12-12T21:00:00.000Z', to: '2026-12-19T21:00:00.000Z' });
   });
 
   it.each<[string, CalendarSearch, 1 | -1, CalendarSearch]>([

@@ -1,6 +1,6 @@
 import { Temporal } from 'temporal-polyfill';
 import { addDays, compareDays, type CalendarDay } from '../../foundation/locale/dates/calendarDays';
-import { endOfDay, startOfDay, weekdayOf } from '../shared/clinicTime';
+import { startOfDay, weekdayOf } from '../shared/clinicTime';
 import type { CalendarSearch, CalendarState } from './calendarSearch';
 
 // Which days each view shows, and where "Previous" and "Next" lead.
@@ -51,9 +51,9 @@ export function viewDays(state: Pick<CalendarState, 'view' | 'date' | 'from' | '
   }
 }
 
-/** The instants the queries ask for: the start of the first day to the end of the last, in the clinic's zone. */
+/** The instants the queries ask for: from the start of the first day to the start of the day after the last, in the clinic's zone. */
 export function queryRange(days: readonly CalendarDay[], timeZone: string): { from: string; to: string } {
-  return { from: startOfDay(days[0]!, timeZone), to: endOfDay(days[days.length - 1]!, timeZone) };
+  return { from: startOfDay(days[0]!, timeZone), to: startOfDay(addDays(days[days.length - 1]!, 1), timeZone) };
 }
 
 /**

@@ -1,21 +1,8 @@
-// The appointment statuses in the clinic's order (every status list and filter follows it), and their groups.
+import type { AppointmentStatus } from '../../src/gql/contract';
 
-export const APPOINTMENT_STATUSES = [
-  'OPEN',
-  'PLANNED',
-  'CONFIRMED',
-  'CHECKEDIN',
-  'WAITING',
-  'INPROGRESS',
-  'DELAYED',
-  'COMPLETED',
-  'CANCELED',
-  'NOSHOW',
-  'REJECTED',
-  'EXISTING',
-] as const;
+// The appointment statuses' groups. The statuses themselves, in the clinic's order, are the contract's.
 
-export type AppointmentStatus = (typeof APPOINTMENT_STATUSES)[number];
+export { APPOINTMENT_STATUSES, type AppointmentStatus } from '../../src/gql/contract';
 
 const TERMINAL: ReadonlySet<AppointmentStatus> = new Set(['COMPLETED', 'CANCELED', 'NOSHOW', 'REJECTED', 'EXISTING']);
 const INACTIVE: ReadonlySet<AppointmentStatus> = new Set(['CANCELED', 'NOSHOW', 'REJECTED']);

@@ -47,12 +47,6 @@ export function startOfDay(day: CalendarDay, timeZone: string): string {
   return new Date(Temporal.PlainDate.from(day).toZonedDateTime({ timeZone }).epochMilliseconds).toISOString();
 }
 
-/** The last millisecond of the day in the zone. */
-export function endOfDay(day: CalendarDay, timeZone: string): string {
-  const next = Temporal.PlainDate.from(day).add({ days: 1 }).toZonedDateTime({ timeZone });
-  return new Date(next.epochMilliseconds - 1).toISOString();
-}
-
 /** The instant `minutes` after another. */
 export function addMinutes(instant: string, minutes: number): string {
   return new Date(Date.parse(instant) + minutes * 60_000).toISOString();
