@@ -1,6 +1,5 @@
 import { createRoute } from '@tanstack/react-router';
 import { attendanceModule } from '../../attendance/public';
-import { calendarModule } from '../../calendar/public';
 import { financeModule } from '../../finance/public';
 import { HomeScreen } from '../../foundation/app/components/HomeScreen';
 import { ComingSoonCard } from '../../foundation/shell/screens/ComingSoonCard';
@@ -14,6 +13,7 @@ import { messagesModule } from '../../messages/public';
 import { operationsModule } from '../../operations/public';
 import { patientsModule } from '../../patients/public';
 import { reportsModule } from '../../reports/public';
+import { schedulingModule } from '../../scheduling/public';
 import { settingsModule } from '../../settings/public';
 import { tasksModule } from '../../tasks/public';
 import { applicationRoute } from './applicationRoute';
@@ -36,7 +36,7 @@ const unknownAddress = createRoute({ getParentRoute: () => applicationRoute, pat
 
 export const moduleRoutes = [
   home,
-  calendarModule.routes(applicationRoute),
+  schedulingModule.routes(applicationRoute),
   patientsModule.routes(applicationRoute),
   operationsModule.routes(applicationRoute),
   tasksModule.routes(applicationRoute),

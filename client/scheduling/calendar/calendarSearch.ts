@@ -1,4 +1,3 @@
-import { Temporal } from 'temporal-polyfill';
 import { z } from 'zod';
 import type { CalendarDay } from '../../foundation/locale/dates/calendarDays';
 import { APPOINTMENT_STATUSES, type AppointmentStatus } from '../shared/appointmentStatus';
@@ -18,16 +17,14 @@ export interface CalendarSearch {
   readonly date?: CalendarDay;
   readonly from?: CalendarDay;
   readonly to?: CalendarDay;
-  readonly status?: readonly AppointmentStatus[];
+  readonly status?: AppointmentStatus[];
 }
 
+/** A "YYYY-MM-DD" that names a day that exists (no 30 February); read without the date library, which loads later. */
 function realDay(text: string): boolean {
-  try {
-    Temporal.PlainDate.from(text, { overflow: 'reject' });
-    return true;
-  } catch {
-    return false;
-  }
+  const [year, month, day] = text.split('-').map(Number);
+  const date = new Date(Date.UTC(year!, month! - 1, day!));
+  return date.getUTCFullYear() === year && date.getUTCMonth() === month! - 1 && date.getUTCDate() === day;
 }
 
 const day = z.iso.date().refine(realDay).optional().catch(undefined);
@@ -40,7 +37,7 @@ const statuses = z
   .optional()
   .catch(undefined);
 
-const schema = z.object({
+export const calendarSearchSchema = z.object({
   view: z.enum(['week', 'month', 'agenda']).optional().catch(undefined),
   by: z.literal('doctor').optional().catch(undefined),
   date: day,
@@ -51,7 +48,7 @@ const schema = z.object({
 
 /** The calendar's search parameters from whatever the address held. */
 export function parseCalendarSearch(raw: Record<string, unknown>): CalendarSearch {
-  const parsed = schema.parse(raw);
+  const parsed = calendarSearchSchema.parse(raw);
   return Object.fromEntries(Object.entries(parsed).filter(([, value]) => value !== undefined)) as CalendarSearch;
 }
 
