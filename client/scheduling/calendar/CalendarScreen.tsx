@@ -5,13 +5,17 @@ import { useNow } from '../../foundation/locale/dates/useNow';
 import { useShell } from '../../foundation/shell/context/useShell';
 import { slotBooking } from '../booking/slotBooking';
 import { appointmentDialog, useAppointmentDialog } from '../dialogStore/appointmentDialogStore';
-import { mayBook } from '../shared/appointmentRights';
-import { dayOfInstant, minuteOnDay } from '../shared/clinicTime';
+import { useMoveAppointment } from '../move/useMoveAppointment';
+import { isTerminalStatus } from '../shared/appointmentStatus';
+import { mayBook, mayEdit } from '../shared/appointmentRights';
+import { addMinutes, dayOfInstant, minuteOnDay, minutesBetween } from '../shared/clinicTime';
 import { hasOpeningHours } from '../shared/weeklyHours';
 import { useStatusChange } from '../status/useStatusChange';
 import { todaySearch } from './calendarSearch';
 import { dayHours } from './dayHours';
+import { moveDrop, resizeEnd } from './dragMath';
 import { rangeTitle } from './dayLabels';
+import type { CalendarVisit } from './calendarModel';
 import type { GridColumn } from './gridColumns';
 import { monthCells } from './monthCells';
 import { AGENDA_PAGE_SIZE, useCalendarData } from './useCalendarData';
@@ -41,6 +45,26 @@ export function CalendarScreen() {
   const statusChange = useStatusChange();
   const now = useNow(60_000);
   const nowMinute = minuteOnDay(now.toISOString(), today, timeZone);
+
+  const move = useMoveAppointment(data.calendar);
+  const editing = mayEdit(granted);
+  const canDrag = useCallback((visit: CalendarVisit) => editing && !isTerminalStatus(visit.status), [editing]);
+  const onDrop = useCallback(
+    (visit: CalendarVisit, target: GridColumn, mode: 'move' | 'resize', deltaPixels: number) => {
+      if (!schedule) return;
+      const day = dayOfInstant(visit.startsAt, timeZone);
+      const startMinute = minuteOnDay(visit.startsAt, day, timeZone);
+      const lengthMinutes = minutesBetween(visit.startsAt, visit.endsAt);
+      if (mode === 'resize') {
+        const end = resizeEnd(startMinute, lengthMinutes, deltaPixels, schedule.slotMinutes);
+        if (end !== null) void move(visit, { startsAt: visit.startsAt, endsAt: addMinutes(visit.startsAt, end - startMinute) });
+        return;
+      }
+      const input = moveDrop({ ...visit, startMinute, lengthMinutes }, deltaPixels, target, schedule.slotMinutes, timeZone);
+      if (input) void move(visit, input);
+    },
+    [schedule, timeZone, move],
+  );
 
   const onBook = useCallback(
     (column: GridColumn, minute: number) => {
@@ -94,6 +118,9 @@ export function CalendarScreen() {
               doctorColors={data.doctorColors}
               onBook={booking ? onBook : undefined}
               onStatus={(visit, status) => void statusChange.change(visit.id, status)}
+              slotMinutes={schedule!.slotMinutes}
+              canDrag={canDrag}
+              onDrop={onDrop}
             />
           )}
           {state.view === 'month' && schedule && (

@@ -36,7 +36,7 @@ export interface MoveInput {
  * none), a doctor column the doctor. Null when nothing changed.
  */
 export function moveDrop(visit: DraggedVisit, deltaPixels: number, target: GridColumn, slotMinutes: number, timeZone: string): MoveInput | null {
-  const minute = clamp(roundToSlot(visit.startMinute + deltaPixels / PIXELS_PER_MINUTE, slotMinutes), 0, Math.max(0, MINUTES_PER_DAY - visit.lengthMinutes));
+  const minute = movedStart(visit.startMinute, visit.lengthMinutes, deltaPixels, slotMinutes);
   const startsAt = instantAtMinute(target.day as CalendarDay, minute, timeZone);
   const roomId = target.kind === 'room' ? target.roomId : target.kind === 'unassigned' ? null : undefined;
   const doctorId = target.kind === 'doctor' ? target.doctorId : undefined;
@@ -49,6 +49,11 @@ export function moveDrop(visit: DraggedVisit, deltaPixels: number, target: GridC
     ...(roomChanged ? { roomId } : {}),
     ...(doctorChanged ? { doctorId } : {}),
   };
+}
+
+/** The start minute a block dragged `deltaPixels` lands on: rounded to the slot, ending by midnight. */
+export function movedStart(startMinute: number, lengthMinutes: number, deltaPixels: number, slotMinutes: number): number {
+  return clamp(roundToSlot(startMinute + deltaPixels / PIXELS_PER_MINUTE, slotMinutes), 0, Math.max(0, MINUTES_PER_DAY - lengthMinutes));
 }
 
 /**

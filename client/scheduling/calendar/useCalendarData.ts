@@ -42,7 +42,7 @@ export function useCalendarData(state: CalendarState, agendaPage: number) {
     visits,
     total: list?.total ?? 0,
     shown: list?.items.length ?? 0,
-    rooms: loaded?.rooms ?? [],
+    calendar: loaded,
     doctorColors: useMemo(() => new Map(loaded?.doctors.map((doctor) => [doctor.user.id, doctor.user.color]) ?? []), [loaded]),
     loading: calendar.loading || appointments.loading,
     error: calendar.error ?? appointments.error,

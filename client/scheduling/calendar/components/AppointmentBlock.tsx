@@ -1,4 +1,4 @@
-import { forwardRef, type ComponentPropsWithoutRef } from 'react';
+import { forwardRef, type ComponentPropsWithoutRef, type CSSProperties, type PointerEvent } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { blockBox } from '../blockGeometry';
@@ -11,11 +11,15 @@ export interface AppointmentBlockProps extends ComponentPropsWithoutRef<'button'
   readonly window: TimeWindow;
   readonly name: string;
   readonly accent: string | null;
+  /** Where a drag in progress shows the block. */
+  readonly previewStyle?: CSSProperties;
+  /** Starts a resize from the bottom edge, for a block the user may resize. */
+  readonly onResizeStart?: (event: PointerEvent) => void;
 }
 
 /** One visit in its column: its place and lane, its status colour, and as many lines as its length has room for. */
 export const AppointmentBlock = forwardRef<HTMLButtonElement, AppointmentBlockProps>(function AppointmentBlock(
-  { block, window, name, accent, style, ...button },
+  { block, window, name, accent, style, previewStyle, onResizeStart, ...button },
   ref,
 ) {
   const { t } = useLocale();
@@ -39,6 +43,7 @@ export const AppointmentBlock = forwardRef<HTMLButtonElement, AppointmentBlockPr
         insetInlineStart: `${(lane.offset / lane.columns) * 100}%`,
         width: `${(lane.span / lane.columns) * 100}%`,
         ...(accent ? { borderInlineStartColor: accent } : {}),
+        ...previewStyle,
       }}
       aria-label={[name, range, t(`appointments.status.${visit.status}`), ...marks].join(', ')}
       {...button}
@@ -61,6 +66,7 @@ export const AppointmentBlock = forwardRef<HTMLButtonElement, AppointmentBlockPr
           {visit.alertNote && '⚠'}
         </span>
       )}
+      {onResizeStart && <span className="calendar-block__resize" aria-hidden="true" onPointerDown={onResizeStart} />}
     </button>
   );
 });

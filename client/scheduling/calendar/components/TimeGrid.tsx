@@ -2,6 +2,8 @@ import { memo, useState, type KeyboardEvent } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { AppointmentStatus } from '../../shared/appointmentStatus';
 import { gridHeight, hourMarks, nowLineTop, PIXELS_PER_MINUTE } from '../blockGeometry';
+import { movedStart, resizeEnd } from '../dragMath';
+import { useBlockDrag, type BlockDrop } from '../useBlockDrag';
 import type { CalendarVisit } from '../calendarModel';
 import { clockText } from '../clockText';
 import { shortDayLabel } from '../dayLabels';
@@ -22,6 +24,10 @@ export interface TimeGridProps {
   /** Books at a slot or a block's time; absent when the user may not book. */
   readonly onBook?: (column: GridColumn, minute: number) => void;
   readonly onStatus: (visit: CalendarVisit, status: AppointmentStatus) => void;
+  readonly slotMinutes: number;
+  /** Whether the user may drag the visit (moving or resizing it). */
+  readonly canDrag: (visit: CalendarVisit) => boolean;
+  readonly onDrop: (visit: CalendarVisit, target: GridColumn, mode: BlockDrop['mode'], deltaPixels: number) => void;
 }
 
 function useColumnTitle() {
@@ -40,7 +46,7 @@ function useColumnTitle() {
 }
 
 /** The day and week views: a time gutter, a column per room, doctor or day, shading, blocks, slots and the now-line. */
-export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekView, doctorColors, onBook, onStatus }: TimeGridProps) {
+export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekView, doctorColors, onBook, onStatus, slotMinutes, canDrag, onDrop }: TimeGridProps) {
   const { t, locale, dir } = useLocale();
   const title = useColumnTitle();
   const focus = useGridFocus(
@@ -48,6 +54,13 @@ export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekVi
     dir,
   );
   const [menuFor, setMenuFor] = useState<string | null>(null);
+  const dragging = useBlockDrag((drop) => {
+    const from = model.columns.find((each) => each.column.key === drop.fromColumnKey);
+    const block = from?.blocks.find((each) => each.visit.id === drop.visitId);
+    const target = model.columns.find((each) => each.column.key === drop.columnKey)?.column;
+    if (block && target) onDrop(block.visit, target, drop.mode, drop.deltaPixels);
+  });
+  const { drag } = dragging;
   const height = gridHeight(model.window);
   const nowTop = nowLineTop(nowMinute, model.window);
 
@@ -61,7 +74,14 @@ export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekVi
   const renderColumn = ({ column, bands, blocks, slots }: GridColumnModel<CalendarVisit>) => {
     const name = title(column);
     return (
-      <div key={column.key} className={`calendar-grid__column${weekView ? ' calendar-grid__column--week' : ''}`} role="group" aria-label={name} style={{ height }}>
+      <div
+        key={column.key}
+        className={`calendar-grid__column${weekView ? ' calendar-grid__column--week' : ''}${drag?.mode === 'move' && drag.columnKey === column.key ? ' calendar-grid__column--target' : ''}`}
+        role="group"
+        aria-label={name}
+        data-column-key={column.key}
+        style={{ height }}
+      >
         {bands.map((band) => (
           <div
             key={`${band.kind}-${band.start}`}
@@ -93,6 +113,14 @@ export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekVi
         })}
         {blocks.map((block) => {
           const visitLabel = visitName(block.visit, locale, t);
+          const draggable = canDrag(block.visit);
+          const dragged = drag?.visitId === block.visit.id ? drag : null;
+          const preview =
+            dragged?.mode === 'move'
+              ? { transform: `translateY(${(movedStart(block.start, block.lengthMinutes, dragged.deltaPixels, slotMinutes) - block.start) * PIXELS_PER_MINUTE}px)` }
+              : dragged?.mode === 'resize'
+                ? { height: ((resizeEnd(block.start, block.lengthMinutes, dragged.deltaPixels, slotMinutes) ?? block.start + block.lengthMinutes) - block.start) * PIXELS_PER_MINUTE }
+                : undefined;
           return (
             <BlockMenu
               key={block.visit.id}
@@ -108,7 +136,14 @@ export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekVi
                 name={visitLabel}
                 accent={block.visit.type?.color ?? doctorColors.get(block.visit.doctorId) ?? block.visit.doctor.color}
                 data-grid-key={block.visit.id}
+                data-dragging={dragged ? 'true' : undefined}
                 tabIndex={focus.current === block.visit.id ? 0 : -1}
+                previewStyle={preview}
+                onResizeStart={draggable ? (event) => dragging.start(event, block.visit.id, column.key, 'resize') : undefined}
+                onPointerDown={draggable ? (event) => dragging.start(event, block.visit.id, column.key, 'move') : undefined}
+                onClick={() => {
+                  if (!dragging.consumeDragClick()) setMenuFor(block.visit.id);
+                }}
                 onFocus={() => focus.onFocusItem(block.visit.id)}
                 onKeyDown={(event) => {
                   if ((event.key === 'F10' && event.shiftKey) || event.key === 'ContextMenu') {
