@@ -20,6 +20,7 @@ const config: CodegenConfig = {
           SignInRequires2FA: '../auth/authService.js#SignInChallenge',
           UserAction: '../changeLog/resolvers.js#UserActionAnswer',
           Invoice: '../invoices/store.js#InvoiceRow',
+          Appointment: '../scheduling/record.js#AppointmentRecord',
           Patient: '../patients/row.js#PatientRecordRow',
           PatientMerge: '../patients/merges.js#MergeRow',
         },

@@ -19,6 +19,8 @@ export interface Settings {
   loginLinkTtlMinutes: number;
   /** Made-up patients the seed adds to the demo clinic, for trying the directory at a large clinic's size. */
   seedPatients: number;
+  /** Extra appointments in the demo week, for measuring a busy calendar. */
+  seedAppointments: number;
 }
 
 function positiveInteger(value: string | undefined, fallback: number, name: string): number {
@@ -53,5 +55,6 @@ export function readSettings(env: NodeJS.ProcessEnv = process.env): Settings {
     verifyTokenTtlHours: 72,
     loginLinkTtlMinutes: 15,
     seedPatients: wholeNumber(env.CORVANE_SEED_PATIENTS, 0, 'CORVANE_SEED_PATIENTS'),
+    seedAppointments: wholeNumber(env.CORVANE_SEED_APPOINTMENTS, 0, 'CORVANE_SEED_APPOINTMENTS'),
   };
 }

@@ -1,7 +1,9 @@
 import { serviceError } from '../errors.js';
 import type { QueryResolvers, Resolvers } from '../generated/graphql.js';
 import { pageRequest } from '../lists/paging.js';
+import type { RequestContext } from '../context.js';
 import { openPatient } from '../patients/access.js';
+import { visibleAppointment } from '../scheduling/access.js';
 
 interface UserActionRow {
   id: number;
@@ -22,16 +24,27 @@ export interface UserActionAnswer {
   actorName: string | null;
 }
 
-/** One record's change log, newest first. Patients are the only entity type served so far. */
+/** Opens the record whose log is asked for, under that record's own log permission; its clinic and id. */
+const LOG_OPENERS: Record<string, (context: RequestContext, id: string) => { companyId: string; id: string }> = {
+  Patient: (context, id) => {
+    const patient = openPatient(context, id, 'VIEW_PATIENTS_DETAILS_LOGS');
+    return { companyId: patient.company_id, id: patient.id };
+  },
+  Appointment: (context, id) => {
+    const appointment = visibleAppointment(context, id, 'VIEW_APPOINTMENTS_LOGS');
+    return { companyId: appointment.companyId, id: appointment.id };
+  },
+};
+
+/** One record's change log, newest first. */
 const userActions: QueryResolvers['userActions'] = (_, args, context) => {
-  if (args.filter.entityType !== 'Patient') {
-    throw serviceError('VALIDATION', { field: 'entityType', fields: ['entityType'] });
-  }
+  const open = Object.hasOwn(LOG_OPENERS, args.filter.entityType) ? LOG_OPENERS[args.filter.entityType] : undefined;
+  if (!open) throw serviceError('VALIDATION', { field: 'entityType', fields: ['entityType'] });
   const page = pageRequest(args.page);
-  const patient = openPatient(context, args.filter.entityId, 'VIEW_PATIENTS_DETAILS_LOGS');
+  const record = open(context, args.filter.entityId);
   const { db } = context.services;
   const where = 'a.company_id = @companyId AND a.entity_type = @entityType AND a.entity_id = @entityId';
-  const parameters = { companyId: patient.company_id, entityType: 'Patient', entityId: patient.id };
+  const parameters = { companyId: record.companyId, entityType: args.filter.entityType, entityId: record.id };
   const total = (db.prepare(`SELECT COUNT(*) AS n FROM user_actions a WHERE ${where}`).get(parameters) as { n: number }).n;
   const rows = db
     .prepare(

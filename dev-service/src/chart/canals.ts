@@ -74,6 +74,5 @@ export function canalRecordView(row: CanalRecordRow, staff: (id: string | null) 
     appointmentId: row.appointment_id,
     canals: JSON.parse(row.canals) as CanalMeasurement[],
     doctor: staff(row.doctor_id),
-    appointment: null,
   };
 }

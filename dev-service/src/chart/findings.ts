@@ -138,7 +138,6 @@ export function findingView(row: FindingRow, staff: Staff) {
     appointmentId: row.appointment_id,
     condition: condition(row),
     doctor: staff(row.doctor_id),
-    appointment: null,
   };
 }
 

@@ -72,7 +72,6 @@ export function noteView(row: NoteRow, staff: (id: string | null) => StaffMember
     appointmentId: row.appointment_id,
     operationId: row.operation_id,
     doctor: staff(row.doctor_id),
-    appointment: null,
   };
 }
 

@@ -4,9 +4,10 @@ import { catalogueResolvers } from './catalogueResolvers.js';
 import { findingResolvers } from './findingResolvers.js';
 import { noteResolvers } from './noteResolvers.js';
 import { patientChartResolvers } from './patientChartResolvers.js';
+import { visitOf } from './visit.js';
 
 // GraphQL resolvers of the dental chart.
-export const chartResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
+export const chartResolvers: Pick<Resolvers, 'Query' | 'Mutation' | 'ToothFinding' | 'ToothNote' | 'CanalRecord'> = {
   Query: {
     ...patientChartResolvers.Query,
     ...catalogueResolvers.Query,
@@ -20,4 +21,7 @@ export const chartResolvers: Pick<Resolvers, 'Query' | 'Mutation'> = {
     ...noteResolvers.Mutation,
     ...canalResolvers.Mutation,
   },
+  ToothFinding: { appointment: visitOf },
+  ToothNote: { appointment: visitOf },
+  CanalRecord: { appointment: visitOf },
 };

@@ -24,6 +24,11 @@ export class Outbox {
       .run(to, subject, body, link, this.clock.nowIso());
   }
 
+  sms(to: string, body: string): void {
+    prepared(this.db, "INSERT INTO outbox (kind, recipient, subject, body, link, created_at) VALUES ('sms', ?, NULL, ?, NULL, ?)")
+      .run(to, body, this.clock.nowIso());
+  }
+
   list(): OutboxMessage[] {
     return prepared(this.db, 'SELECT id, kind, recipient AS "to", subject, body, link, created_at AS createdAt FROM outbox ORDER BY id')
       .all() as OutboxMessage[];

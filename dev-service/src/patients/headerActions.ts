@@ -24,8 +24,9 @@ export function assignPatientFileNumber(_: unknown, args: { id: string }, contex
 export function deletePatient(_: unknown, args: { id: string }, context: RequestContext): boolean {
   const patient = openPatient(context, args.id, 'DELETE_PATIENTS_DETAILS');
   if (!clinicSettings(context.services.db, patient.company_id).allowDelete) throw serviceError('FORBIDDEN');
-  // Unfinished appointments (CONFLICT) are checked here once appointments exist in this service.
-  writerFor(context).moveToRecycleBin(patient);
+  const writer = writerFor(context);
+  if (writer.hasUnfinishedAppointment(patient)) throw serviceError('CONFLICT', { reason: 'UNFINISHED_APPOINTMENTS' });
+  writer.moveToRecycleBin(patient);
   return true;
 }
 

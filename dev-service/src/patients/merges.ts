@@ -8,6 +8,8 @@ import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT, patientScope } from './access.js';
 import { loadAnyPatientRow } from './row.js';
 import { PatientWriter } from './writer.js';
+import { publishAppointmentsChanged, reassignAppointments } from '../scheduling/patientHooks.js';
+import type { AppointmentRecord } from '../scheduling/record.js';
 import { prepared } from '../db/statements.js';
 
 export type MergeStatus = 'PENDING' | 'COMPLETED' | 'CANCELED';
@@ -106,11 +108,12 @@ function moveFamilyLinks(db: Db, sourceId: string, targetId: string): void {
   }
 }
 
-/** Folds the source into the target: tags, recall date and family links move, the source goes to the recycle bin. */
+/** Folds the source into the target: tags, recall date, family links and appointments move, the source goes to the recycle bin. */
 export function completePatientMerge(_: unknown, args: { id: string }, context: RequestContext): MergeRow {
   const { db, clock } = context.services;
   const writer = mergeWriter(context);
   requireDeleteAllowed(db, writer.companyId);
+  let moved: AppointmentRecord[] = [];
   const completed = db.transaction(() => {
     const merge = visibleMerge(db, writer, args.id);
     if (merge.status !== 'PENDING') throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
@@ -122,10 +125,12 @@ export function completePatientMerge(_: unknown, args: { id: string }, context: 
       writer.change(target, { due_date: source.due_date, due_note: source.due_note });
     }
     moveFamilyLinks(db, source.id, target.id);
+    moved = reassignAppointments(db, { companyId: writer.companyId, userId: writer.userId, at }, source.id, target.id);
     writer.change(source, { deleted_at: at }, 'DELETE');
     return settle(db, writer, merge, 'COMPLETED', at);
   })();
   writer.publishChanges();
+  publishAppointmentsChanged(context.services, moved);
   return completed;
 }
 

@@ -4,6 +4,7 @@ import { serviceError } from '../errors.js';
 import { openPatient } from './access.js';
 import { compareNewestFirst, decodeCursor, encodeCursor, type TimelinePosition } from './timelineCursor.js';
 import { prepared } from '../db/statements.js';
+import { appointmentTimelineEntries } from '../scheduling/patientHooks.js';
 
 export const TIMELINE_KINDS = [
   'APPOINTMENT', 'OPERATION', 'NOTE', 'FORM', 'PRESCRIPTION', 'ENCOUNTER', 'INVOICE', 'PAYMENT', 'QUOTATION',
@@ -35,9 +36,10 @@ export interface TimelineEntryAnswer extends TimelinePosition {
 
 type Source = (db: Db, patientId: string) => TimelineEntryAnswer[];
 
-// The records that exist in this service so far. Appointments, operations, notes, forms, prescriptions, encounters,
-// payments and quotations join here as their tables arrive.
+// The records that exist in this service so far. Operations, notes, forms, prescriptions, encounters, payments and
+// quotations join here as their tables arrive.
 const SOURCES: Partial<Record<TimelineKind, Source>> = {
+  APPOINTMENT: appointmentTimelineEntries,
   INVOICE: (db, patientId) =>
     (
       prepared(db, `SELECT i.id, i.number, i.issued_at, u.id AS actor_id, u.name AS actor_name

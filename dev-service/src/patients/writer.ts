@@ -13,6 +13,7 @@ import { PHONE_FIELDS, prepareWrite } from './preparedWrite.js';
 import { loadPatientRow, type PatientRecordRow } from './row.js';
 import { patientSearchText } from './searchText.js';
 import { prepared } from '../db/statements.js';
+import { appointmentStore } from '../scheduling/store.js';
 
 /** The patient columns the directory changes. Column names come from this list only, never from a request. */
 export type EditableColumn =
@@ -239,10 +240,9 @@ export class PatientWriter {
     return row.n + 1;
   }
 
-  /** Whether the patient has an appointment that is still to come. */
+  /** Whether the patient has an appointment that has not ended and is not over yet. */
   hasUnfinishedAppointment(row: PatientRecordRow): boolean {
-    // Until appointments have their own table, the next appointment the row records stands for them.
-    return row.next_appointment_at !== null && Date.parse(row.next_appointment_at) > this.clock.now();
+    return appointmentStore(this.db).hasUnfinished(row.id, this.clock.nowIso());
   }
 
   /**

@@ -7,18 +7,24 @@ import { calendarStore } from './calendarStore.js';
 /** The longest range a calendar question may span. */
 export const MAX_CALENDAR_RANGE_MS = 366 * 24 * 60 * 60 * 1000;
 
-/** A [from, to) range of ISO instants from a request, checked; VALIDATION names the failing end. */
-export function instantRange(fromText: string, toText: string): { from: string; to: string } {
+/**
+ * A [from, to) range of ISO instants from a request, checked (at most `maxMs` long); VALIDATION names the failing
+ * end.
+ */
+export function instantRange(fromText: string, toText: string, maxMs = MAX_CALENDAR_RANGE_MS): { from: string; to: string } {
   const from = parseInstant(fromText);
   const to = parseInstant(toText);
   if (from === null) throw serviceError('VALIDATION', { field: 'from', fields: ['from'] });
-  if (to === null || to <= from || Date.parse(to) - Date.parse(from) > MAX_CALENDAR_RANGE_MS) {
+  if (to === null || to <= from || Date.parse(to) - Date.parse(from) > maxMs) {
     throw serviceError('VALIDATION', { field: 'to', fields: ['to'] });
   }
   return { from, to };
 }
 
-/** A branch's calendar for one of the caller's branches; a branch out of reach answers as an unknown one. */
+/**
+ * A branch's calendar for one of the caller's branches; a branch out of reach answers as an unknown one. Doctors who
+ * joined the clinic after the range are not on it.
+ */
 export const branchCalendar: QueryResolvers['branchCalendar'] = (_, args, context) => {
   const { db } = context.services;
   const caller = context.caller();
@@ -39,7 +45,7 @@ export const branchCalendar: QueryResolvers['branchCalendar'] = (_, args, contex
     breaks: branch.breaks,
     holidays: store.holidays(branch.id, firstDay, lastDay),
     rooms: store.rooms(branch.id),
-    doctors: store.doctors(branch.id).map((doctor) => ({ ...doctor, timeOff: store.timeOff(doctor.user.id, from, to) })),
+    doctors: store.doctors(branch.id, to).map((doctor) => ({ ...doctor, timeOff: store.timeOff(doctor.user.id, from, to) })),
     assistants: store.assistants(branch.id),
   };
 };

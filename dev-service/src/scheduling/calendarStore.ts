@@ -86,16 +86,16 @@ class CalendarStore {
     return row ? { ...row, isDisabled: row.isDisabled === 1 } : null;
   }
 
-  /** Enabled doctors who work at the branch, by name, with their hours there. */
-  doctors(branchId: string): DoctorRow[] {
-    return prepared<[string], { id: string; name: string; color: string | null; working_hours: string | null; default_minutes: number | null }>(
+  /** Enabled doctors who work at the branch (and had joined the clinic before `until`), by name, with their hours. */
+  doctors(branchId: string, until = '9999-12-31T23:59:59.999Z'): DoctorRow[] {
+    return prepared<[string, string], { id: string; name: string; color: string | null; working_hours: string | null; default_minutes: number | null }>(
       this.db,
       `SELECT u.id, u.name, u.color, h.working_hours, h.default_minutes
        FROM users u JOIN user_branches ub ON ub.user_id = u.id
        LEFT JOIN doctor_branch_hours h ON h.user_id = u.id AND h.branch_id = ub.branch_id
-       WHERE ub.branch_id = ? AND u.is_doctor = 1 AND u.disabled = 0
+       WHERE ub.branch_id = ? AND u.is_doctor = 1 AND u.disabled = 0 AND u.created_at < ?
        ORDER BY u.name COLLATE NOCASE, u.id`,
-    ).all(branchId).map((row) => ({
+    ).all(branchId, until).map((row) => ({
       user: { id: row.id, name: row.name, color: row.color },
       workingHours: row.working_hours === null ? null : readWeeklyHours(row.working_hours),
       defaultAppointmentMinutes: row.default_minutes !== null && row.default_minutes > 0 ? row.default_minutes : null,

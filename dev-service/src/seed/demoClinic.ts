@@ -27,6 +27,7 @@ export const DEMO_GROUPS: { id: string; role: Role; name: string; nameAr: string
   { id: 'group-assistants', role: 'assistant', name: 'Assistants', nameAr: 'المساعدون' },
   { id: 'group-accounts', role: 'accountant', name: 'Accounts', nameAr: 'الحسابات' },
   { id: 'group-trainees', role: 'trainee', name: 'Trainees', nameAr: 'المتدربون' },
+  { id: 'group-booking', role: 'booking', name: 'Booking desk', nameAr: 'مكتب الحجز' },
 ];
 
 export interface DemoUser {
@@ -43,6 +44,8 @@ export interface DemoUser {
   disabled?: boolean;
   mustResetPassword?: boolean;
   emailUnverified?: boolean;
+  /** When the account was made; the seed's own instant unless given. */
+  createdAt?: string;
 }
 
 const BOTH = DEMO_BRANCHES.map((branch) => branch.id);
@@ -70,7 +73,18 @@ export const DEMO_USERS: DemoUser[] = [
     name: 'Mariam Aziz', nameAr: 'مريم عزيز', branchIds: BOTH, mustResetPassword: true },
   { id: 'user-unverified', groupId: 'group-dentists', username: 'zaid', email: 'zaid@demo-clinic.test',
     name: 'Dr. Zaid Fadhil', nameAr: 'د. زيد فاضل', branchIds: [DEMO_BRANCHES[1].id], emailUnverified: true },
+  // Books appointments but may not change them, nor book over a conflict.
+  { id: 'user-booking', groupId: 'group-booking', username: 'booking', email: 'booking@demo-clinic.test',
+    name: 'Samir Yousif', nameAr: 'سمير يوسف', branchIds: KARRADA },
+  // A doctor who joined in June 2026: she stands on the calendars from then on.
+  { id: 'user-huda', groupId: 'group-dentists', username: 'huda', email: 'huda@demo-clinic.test',
+    name: 'Dr. Huda Salman', nameAr: 'د. هدى سلمان', branchIds: KARRADA, createdAt: '2026-06-01T06:00:00.000Z' },
 ];
 
-/** Users who treat patients and stand on the calendars of their branches. */
-export const DEMO_DOCTOR_IDS = ['user-dentist', 'user-unverified'];
+/** Users who treat patients and stand on the calendars of their branches, with their calendar colours. */
+export const DEMO_DOCTORS = [
+  { id: 'user-dentist', color: '#2F6FE8' },
+  { id: 'user-unverified', color: '#C97A0C' },
+  { id: 'user-huda', color: '#0F9F8F' },
+];
+export const DEMO_DOCTOR_IDS = DEMO_DOCTORS.map((doctor) => doctor.id);

@@ -47,16 +47,23 @@ const ACCOUNTANT: readonly PermissionName[] = [
   'VIEW_ANALYTICS_INCOMES', 'VIEW_ANALYTICS_DOCTORS', 'SHARE_DOCUMENTS_WITH_PRICES', 'VIEW_TASKS',
 ];
 
+// A booking desk: books appointments and registers patients, but changes no appointment once booked.
+const BOOKING: readonly PermissionName[] = [
+  'VIEW_DASHBOARD', 'VIEW_APPOINTMENTS', 'ADD_APPOINTMENTS', 'ADD_NEW_APPOINTMENT', 'VIEW_PATIENTS_DETAILS',
+  'ADD_NEW_PATIENT', 'ADD_PATIENTS_DETAILS', 'VIEW_TIMELINE_APPOINTMENT',
+];
+
 // A newcomer: only the patients, appointments and tasks they created themselves.
 const TRAINEE: readonly PermissionName[] = [
   'VIEW_CREATED_PATIENTS_DETAILS', 'VIEW_CREATED_APPOINTMENTS', 'VIEW_CREATED_TASKS', 'VIEW_ANALYTICS_PATIENTS',
 ];
 
-export type Role = 'owner' | 'receptionist' | 'dentist' | 'assistant' | 'accountant' | 'trainee';
+export type Role = 'owner' | 'receptionist' | 'booking' | 'dentist' | 'assistant' | 'accountant' | 'trainee';
 
 export const ROLE_PERMISSIONS: Record<Role, readonly PermissionName[]> = {
   owner: PERMISSION_NAMES,
   receptionist: RECEPTION,
+  booking: BOOKING,
   dentist: DENTIST,
   assistant: ASSISTANT,
   accountant: ACCOUNTANT,

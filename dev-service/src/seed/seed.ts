@@ -5,7 +5,8 @@ import { hashPassword } from '../auth/passwords.js';
 import { normalizeBackupCode } from '../auth/digits.js';
 import type { Settings } from '../settings.js';
 import { seedDemoChart } from './demoChart.js';
-import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_DOCTOR_IDS, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
+import { seedDemoScheduling } from './demoScheduling.js';
+import { DEMO_BRANCHES, DEMO_COMPANY, DEMO_DOCTORS, DEMO_GROUPS, DEMO_USERS, SEED_INSTANT } from './demoClinic.js';
 import { DEMO_NOTIFICATIONS } from './demoNotifications.js';
 import { seedPatientForm } from './demoPatientForm.js';
 import { seedPatientRecord } from './demoPatientRecord.js';
@@ -89,12 +90,12 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
       user.run(
         row.id, company.id, row.groupId, row.username, row.email, row.name, row.nameAr, passwordHashes.get(row.id),
         row.isOwner ? 1 : 0, row.hideAnalytics ? 1 : 0, row.disabled ? 1 : 0, row.mustResetPassword ? 1 : 0,
-        row.emailUnverified ? null : SEED_INSTANT, row.twoFactor ? settings.demoTotpSecret : null, SEED_INSTANT,
+        row.emailUnverified ? null : SEED_INSTANT, row.twoFactor ? settings.demoTotpSecret : null, row.createdAt ?? SEED_INSTANT,
       );
       for (const branchId of row.branchIds) userBranch.run(row.id, branchId);
     }
-    const doctor = db.prepare('UPDATE users SET is_doctor = 1 WHERE id = ?');
-    for (const id of DEMO_DOCTOR_IDS) doctor.run(id);
+    const doctor = db.prepare('UPDATE users SET is_doctor = 1, color = ? WHERE id = ?');
+    for (const row of DEMO_DOCTORS) doctor.run(row.color, row.id);
 
     const backup = db.prepare('INSERT INTO backup_codes (user_id, code_hash) VALUES (?, ?)');
     for (const row of backupHashes) backup.run(row.userId, row.hash);
@@ -124,6 +125,7 @@ function writeSeed(db: Db, { settings, passwordHashes, backupHashes }: PreparedS
     seedPatientForm(db);
     seedPatientRecord(db);
     seedDemoChart(db);
+    seedDemoScheduling(db, settings.seedAppointments);
 
     db.prepare("INSERT INTO meta (key, value) VALUES ('seed_password_default', ?)").run(
       settings.demoPasswordIsDefault ? '1' : '0',
