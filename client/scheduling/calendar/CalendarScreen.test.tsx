@@ -72,11 +72,11 @@ describe('the calendar grid by keyboard', { timeout: 30_000 }, () => {
       doctorId: 'doctor-1',
     });
 
-    // Shift F10 opens the block's actions: the statuses it may move to, cancelling left to its own dialog.
+    // Shift F10 opens the block's actions: the statuses it may move to.
     await userEvent.keyboard('{Shift>}{F10}{/Shift}');
     const menu = await screen.findByRole('menu');
     const choices = screen.getAllByRole('menuitem').map((item) => item.textContent);
-    expect(choices).toEqual(['مؤكد', 'حضر']);
+    expect(choices).toEqual(['مؤكد', 'حضر', 'ملغى']);
     expect(menu.textContent).toContain('زينب علي');
     await userEvent.click(screen.getByRole('menuitem', { name: 'مؤكد' }));
     await waitFor(() => expect(sent.filter((request) => request.operationName === 'SetAppointmentStatus').map((request) => request.variables)).toEqual([

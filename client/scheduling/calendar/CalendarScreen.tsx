@@ -10,6 +10,7 @@ import { isTerminalStatus } from '../shared/appointmentStatus';
 import { mayBook, mayEdit } from '../shared/appointmentRights';
 import { addMinutes, dayOfInstant, minuteOnDay, minutesBetween } from '../shared/clinicTime';
 import { hasOpeningHours } from '../shared/weeklyHours';
+import { CancelDialog } from '../status/CancelDialog';
 import { useStatusChange } from '../status/useStatusChange';
 import { todaySearch } from './calendarSearch';
 import { dayHours } from './dayHours';
@@ -43,6 +44,7 @@ export function CalendarScreen() {
   const booking = mayBook(granted) && dialog.hosted;
   const model = useGridModel(state, days, schedule, visits, booking);
   const statusChange = useStatusChange();
+  const [cancelling, setCancelling] = useState<string | null>(null);
   const now = useNow(60_000);
   const nowMinute = minuteOnDay(now.toISOString(), today, timeZone);
 
@@ -117,7 +119,7 @@ export function CalendarScreen() {
               weekView={state.view === 'week'}
               doctorColors={data.doctorColors}
               onBook={booking ? onBook : undefined}
-              onStatus={(visit, status) => void statusChange.change(visit.id, status)}
+              onStatus={(visit, status) => (status === 'CANCELED' ? setCancelling(visit.id) : void statusChange.change(visit.id, status))}
               slotMinutes={schedule!.slotMinutes}
               canDrag={canDrag}
               onDrop={onDrop}
@@ -139,6 +141,7 @@ export function CalendarScreen() {
           )}
         </>
       )}
+      <CancelDialog appointmentId={cancelling} onClose={() => setCancelling(null)} />
     </div>
   );
 }

@@ -16,14 +16,11 @@ export interface BlockMenuProps {
   readonly children: ReactNode;
 }
 
-/**
- * A block's actions: what the visit is, then the statuses it may move to that the user may choose. Cancelling asks
- * for a reason, so it is offered with the cancel dialog.
- */
+/** A block's actions: what the visit is, then the statuses it may move to that the user may choose. */
 export function BlockMenu({ visit, name, open, onOpenChange, onStatus, children }: BlockMenuProps) {
   const { t, dir } = useLocale();
   const { granted, formatters } = useShell();
-  const statuses = statusChoices(granted, visit.allowedNextStatuses).filter((status) => status !== 'CANCELED');
+  const statuses = statusChoices(granted, visit.allowedNextStatuses);
   return (
     <DropdownMenu.Root dir={dir} open={open} onOpenChange={onOpenChange} modal={false}>
       <DropdownMenu.Trigger asChild>{children}</DropdownMenu.Trigger>
