@@ -6,7 +6,7 @@ import { useShell } from '../../foundation/shell/context/useShell';
 import { slotBooking } from '../booking/slotBooking';
 import { appointmentDialog, useAppointmentDialog } from '../dialogStore/appointmentDialogStore';
 import { useMoveAppointment } from '../move/useMoveAppointment';
-import { isTerminalStatus } from '../shared/appointmentStatus';
+import { isTerminalStatus, type AppointmentStatus } from '../shared/appointmentStatus';
 import { mayBook, mayEdit } from '../shared/appointmentRights';
 import { addMinutes, dayOfInstant, minuteOnDay, minutesBetween } from '../shared/clinicTime';
 import { hasOpeningHours } from '../shared/weeklyHours';
@@ -45,6 +45,11 @@ export function CalendarScreen() {
   const model = useGridModel(state, days, schedule, visits, booking);
   const statusChange = useStatusChange();
   const [cancelling, setCancelling] = useState<string | null>(null);
+  const { change: changeStatus } = statusChange;
+  const onStatus = useCallback(
+    (visit: CalendarVisit, status: AppointmentStatus) => (status === 'CANCELED' ? setCancelling(visit.id) : void changeStatus(visit.id, status)),
+    [changeStatus],
+  );
   const now = useNow(60_000);
   const nowMinute = minuteOnDay(now.toISOString(), today, timeZone);
 
@@ -119,7 +124,7 @@ export function CalendarScreen() {
               weekView={state.view === 'week'}
               doctorColors={data.doctorColors}
               onBook={booking ? onBook : undefined}
-              onStatus={(visit, status) => (status === 'CANCELED' ? setCancelling(visit.id) : void statusChange.change(visit.id, status))}
+              onStatus={onStatus}
               slotMinutes={schedule!.slotMinutes}
               canDrag={canDrag}
               onDrop={onDrop}

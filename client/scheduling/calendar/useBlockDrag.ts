@@ -27,8 +27,12 @@ function columnUnder(x: number, y: number): string | null {
   return element?.closest<HTMLElement>('[data-column-key]')?.dataset.columnKey ?? null;
 }
 
-/** The drag in progress, the pointer handler that may start one, and whether a click just ended a drag. */
-export function useBlockDrag(onDrop: (drop: BlockDrop) => void) {
+/**
+ * The drag in progress, the pointer handler that may start one, and whether a click just ended a drag. The grid is
+ * drawn again only when the pointer crosses a step of `stepPixels` (a slot) or another column, so that a full week
+ * stays smooth while dragging; the drop itself uses the exact distance.
+ */
+export function useBlockDrag(onDrop: (drop: BlockDrop) => void, stepPixels: number) {
   const [drag, setDrag] = useState<BlockDragState | null>(null);
   const justDragged = useRef(false);
   const cleanup = useRef<(() => void) | null>(null);
@@ -60,8 +64,10 @@ export function useBlockDrag(onDrop: (drop: BlockDrop) => void) {
         started = true;
       }
       moved.preventDefault();
+      const previous = last;
       last = { visitId, mode, deltaPixels: dy, columnKey: mode === 'move' ? columnUnder(moved.clientX, moved.clientY) : fromColumnKey };
-      setDrag(last);
+      const step = (state: BlockDragState) => Math.round(state.deltaPixels / Math.max(1, stepPixels));
+      if (previous === null || previous.columnKey !== last.columnKey || step(previous) !== step(last)) setDrag(last);
     };
     const up = () => {
       const finished = started ? last : null;
@@ -83,7 +89,7 @@ export function useBlockDrag(onDrop: (drop: BlockDrop) => void) {
     window.addEventListener('pointerup', up);
     window.addEventListener('pointercancel', stop);
     cleanup.current = stop;
-  }, []);
+  }, [stepPixels]);
 
   /** True once for the click that ends a drag, which must not open the block's menu. */
   const consumeDragClick = useCallback(() => {

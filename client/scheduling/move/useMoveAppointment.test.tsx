@@ -65,11 +65,13 @@ describe('moving a block', () => {
     expect(service.requestsOf('MoveAppointment')[0]!.variables).toMatchObject({ id: 'visit-1', input: toRoom2, overrideConflicts: false });
   });
 
+  const roomTaken = { code: 'CONFLICT', conflicts: [{ kind: 'ROOM_OVERLAP', appointmentId: 'other', from: toRoom2.startsAt, to: toRoom2.endsAt }] };
   it.each([
-    ['a fault', { code: 'INTERNAL' }, false],
-    ['a conflict', { code: 'CONFLICT', conflicts: [{ kind: 'ROOM_OVERLAP', appointmentId: 'other', from: toRoom2.startsAt, to: toRoom2.endsAt }] }, true],
-  ])('goes back where it was when the service refuses with %s', async (_, refusal, opensDialog) => {
-    releaseHost = appointmentDialog.host();
+    ['a fault', { code: 'INTERNAL' }, true, false, null],
+    ['a conflict', roomTaken, true, true, null],
+    ['a conflict and no dialog to show it', roomTaken, false, false, 'The room is booked at this time'],
+  ])('goes back where it was when the service refuses with %s', async (_, refusal, hosted, opensDialog, toastText) => {
+    if (hosted) releaseHost = appointmentDialog.host();
     const service = clinic();
     const drop = await screen.findByRole('button', { name: 'Drop' });
     service.refuseNext('MoveAppointment', refusal);
@@ -80,5 +82,6 @@ describe('moving a block', () => {
     expect(await screen.findByText('Room 1 at 2026-12-13T06:00:00.000Z')).toBeTruthy();
     expect(appointmentDialog.state.isOpen).toBe(opensDialog);
     if (opensDialog) expect(appointmentDialog.state.init).toEqual({ appointmentId: 'visit-1', ...toRoom2 });
+    if (toastText) expect(await screen.findByText(toastText)).toBeTruthy();
   });
 });

@@ -3,11 +3,13 @@ import { useCallback } from 'react';
 import { toast } from 'sonner';
 import { invalidate } from '../../foundation/cache/invalidate';
 import { useSave } from '../../foundation/api/useSave';
+import { useT } from '../../foundation/i18n/useLocale';
 import { MoveAppointmentDocument, type BranchCalendarQuery } from '../../src/gql/graphql';
 import type { MoveInput } from '../calendar/dragMath';
 import type { CalendarVisit } from '../calendar/calendarModel';
 import { appointmentDialog } from '../dialogStore/appointmentDialogStore';
 import { appointmentKeys } from '../shared/appointmentKeys';
+import { conflictKinds } from './conflictTexts';
 
 type Calendar = BranchCalendarQuery['branchCalendar'];
 
@@ -31,10 +33,11 @@ export function movedVisit(visit: CalendarVisit, input: MoveInput, calendar: Pic
 /**
  * Moves or resizes a visit from the grid: the block shows its new place at once and goes back when the service
  * refuses. A refusal for conflicts opens the appointment dialog at the dropped values, where the user sees them and may
- * save anyway; any other refusal is said in a toast.
+ * save anyway (while no dialog is mounted, the conflicts are said in a toast); any other refusal is said in a toast.
  */
 export function useMoveAppointment(calendar: Pick<Calendar, 'rooms' | 'doctors'> | undefined) {
   const client = useApolloClient();
+  const t = useT();
   const save = useSave(MoveAppointmentDocument, { idempotencyKey: 'idempotencyKey' });
   return useCallback(
     async (visit: CalendarVisit, input: MoveInput) => {
@@ -44,7 +47,8 @@ export function useMoveAppointment(calendar: Pick<Calendar, 'rooms' | 'doctors'>
         { optimisticResponse: { moveAppointment: movedVisit(visit, input, calendar) }, after: () => void invalidate(client, appointmentKeys.all) },
       );
       if (outcome.status !== 'failed') return;
-      if (outcome.failure.error.code === 'CONFLICT' && appointmentDialog.state.hosted) {
+      const conflicts = outcome.failure.error.code === 'CONFLICT' ? conflictKinds(outcome.failure.error.extensions) : [];
+      if (conflicts.length > 0 && appointmentDialog.state.hosted) {
         appointmentDialog.open({
           appointmentId: visit.id,
           startsAt: input.startsAt,
@@ -54,8 +58,9 @@ export function useMoveAppointment(calendar: Pick<Calendar, 'rooms' | 'doctors'>
         });
         return;
       }
-      toast.error(outcome.failure.text);
+      // Without the dialog to show them, the conflicts are said by their own texts.
+      toast.error(conflicts.length > 0 ? conflicts.map((kind) => t(`appointments.conflict.${kind}`)).join('. ') : outcome.failure.text);
     },
-    [calendar, client, save],
+    [calendar, client, save, t],
   );
 }

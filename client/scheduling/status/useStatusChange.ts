@@ -1,3 +1,4 @@
+import { useCallback } from 'react';
 import { useSave } from '../../foundation/api/useSave';
 import { useT } from '../../foundation/i18n/useLocale';
 import { SetAppointmentStatusDocument } from '../../src/gql/graphql';
@@ -8,12 +9,11 @@ import { appointmentKeys } from '../shared/appointmentKeys';
 export function useStatusChange() {
   const t = useT();
   const save = useSave(SetAppointmentStatusDocument, { invalidates: appointmentKeys.all, failureToast: true });
-  return {
-    busy: save.busy,
-    change: (id: string, status: AppointmentStatus) =>
-      save.run(
-        { id, status },
-        { success: (data) => t('calendar.statusChanged', { status: t(`appointments.status.${data.setAppointmentStatus.status}`) }) },
-      ),
-  };
+  const { run } = save;
+  const change = useCallback(
+    (id: string, status: AppointmentStatus) =>
+      run({ id, status }, { success: (data) => t('calendar.statusChanged', { status: t(`appointments.status.${data.setAppointmentStatus.status}`) }) }),
+    [run, t],
+  );
+  return { busy: save.busy, change };
 }

@@ -59,7 +59,7 @@ export const TimeGrid = memo(function TimeGrid({ model, today, nowMinute, weekVi
     const block = from?.blocks.find((each) => each.visit.id === drop.visitId);
     const target = model.columns.find((each) => each.column.key === drop.columnKey)?.column;
     if (block && target) onDrop(block.visit, target, drop.mode, drop.deltaPixels);
-  });
+  }, slotMinutes * PIXELS_PER_MINUTE);
   const { drag } = dragging;
   const height = gridHeight(model.window);
   const nowTop = nowLineTop(nowMinute, model.window);
