@@ -8,8 +8,26 @@ export const MINUTES_PER_DAY = 1440;
 /** 0 for Sunday to 6 for Saturday. */
 export type Weekday = 0 | 1 | 2 | 3 | 4 | 5 | 6;
 
-function zoned(instant: string, timeZone: string): Temporal.ZonedDateTime {
-  return Temporal.Instant.from(instant).toZonedDateTimeISO(timeZone);
+/** An instant's clinic day and wall-clock minute. */
+interface WallClock {
+  readonly day: CalendarDay;
+  readonly minute: number;
+}
+
+// The grid reads the same instants again and again (a week of 500 visits, every redraw); working a zone out is the
+// costly part, so answers are kept, a bounded number of them.
+const MAX_KEPT = 20_000;
+const kept = new Map<string, WallClock>();
+
+function wallClock(instant: string, timeZone: string): WallClock {
+  const key = `${timeZone}|${instant}`;
+  const known = kept.get(key);
+  if (known) return known;
+  const at = Temporal.Instant.from(instant).toZonedDateTimeISO(timeZone);
+  const clock = { day: at.toPlainDate().toString(), minute: at.hour * 60 + at.minute };
+  if (kept.size >= MAX_KEPT) kept.clear();
+  kept.set(key, clock);
+  return clock;
 }
 
 /** The weekday of a calendar day. */
@@ -19,7 +37,7 @@ export function weekdayOf(day: CalendarDay): Weekday {
 
 /** The clinic's calendar day of an instant. */
 export function dayOfInstant(instant: string, timeZone: string): CalendarDay {
-  return zoned(instant, timeZone).toPlainDate().toString();
+  return wallClock(instant, timeZone).day;
 }
 
 /**
@@ -27,11 +45,11 @@ export function dayOfInstant(instant: string, timeZone: string): CalendarDay {
  * else its wall-clock minute.
  */
 export function minuteOnDay(instant: string, day: CalendarDay, timeZone: string): number {
-  const at = zoned(instant, timeZone);
-  const order = Temporal.PlainDate.compare(at.toPlainDate(), Temporal.PlainDate.from(day));
-  if (order < 0) return 0;
-  if (order > 0) return MINUTES_PER_DAY;
-  return at.hour * 60 + at.minute;
+  const at = wallClock(instant, timeZone);
+  // "YYYY-MM-DD" texts sort as the days do.
+  if (at.day < day) return 0;
+  if (at.day > day) return MINUTES_PER_DAY;
+  return at.minute;
 }
 
 /** The instant of a wall-clock minute of a day (1440 is the start of the next day), as ISO text in UTC. */
