@@ -142,6 +142,7 @@ export function CalendarScreen() {
               pages={Math.max(1, Math.ceil(data.total / AGENDA_PAGE_SIZE))}
               onRange={(range) => change(range)}
               onPage={(next) => setAgendaPage({ key: agendaKey, page: next })}
+              onOpen={dialog.hosted ? (visit) => appointmentDialog.open({ appointmentId: visit.id }) : undefined}
             />
           )}
         </>

@@ -11,10 +11,12 @@ export interface AgendaViewProps {
   readonly pages: number;
   readonly onRange: (range: { from?: string; to?: string }) => void;
   readonly onPage: (page: number) => void;
+  /** Opens the appointment dialog on a visit; absent while no dialog can show it. */
+  readonly onOpen?: (visit: CalendarVisit) => void;
 }
 
 /** The agenda: the range's appointments as a table, 50 a page. */
-export function AgendaView({ visits, from, to, page, pages, onRange, onPage }: AgendaViewProps) {
+export function AgendaView({ visits, from, to, page, pages, onRange, onPage, onOpen }: AgendaViewProps) {
   const { t, locale } = useLocale();
   const { formatters } = useShell();
   return (
@@ -46,7 +48,15 @@ export function AgendaView({ visits, from, to, page, pages, onRange, onPage }: A
             {visits.map((visit) => (
               <tr key={visit.id}>
                 <td dir="ltr">{`${formatters.date(visit.startsAt)} ${formatters.time(visit.startsAt)}–${formatters.time(visit.endsAt)}`}</td>
-                <td>{visitName(visit, locale, t)}</td>
+                <td>
+                  {onOpen ? (
+                    <button type="button" className="calendar-agenda__open" onClick={() => onOpen(visit)}>
+                      {visitName(visit, locale, t)}
+                    </button>
+                  ) : (
+                    visitName(visit, locale, t)
+                  )}
+                </td>
                 <td>{visit.doctor.name}</td>
                 <td>{visit.room?.name ?? t('calendar.unassigned')}</td>
                 <td>{visit.type?.value ?? ''}</td>
