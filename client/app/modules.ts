@@ -1,5 +1,4 @@
 import { attendanceModule } from '../attendance/public';
-import { calendarModule } from '../calendar/public';
 import { clinicalModule } from '../clinical/public';
 import { financeModule } from '../finance/public';
 import type { ModuleContribution } from '../foundation/shell/modules/contribution';
@@ -11,6 +10,7 @@ import { messagesModule } from '../messages/public';
 import { operationsModule } from '../operations/public';
 import { patientsModule } from '../patients/public';
 import { reportsModule } from '../reports/public';
+import { schedulingModule } from '../scheduling/public';
 import { settingsModule } from '../settings/public';
 import { tasksModule } from '../tasks/public';
 
@@ -19,7 +19,7 @@ import { tasksModule } from '../tasks/public';
  * patients whose record shows it). A new module adds its one line here and its routes in `routes/moduleRoutes.tsx`.
  */
 export const MODULE_CONTRIBUTIONS: readonly ModuleContribution[] = [
-  calendarModule,
+  schedulingModule,
   patientsModule,
   clinicalModule,
   operationsModule,

@@ -1,6 +1,5 @@
 import { createRoute, lazyRouteComponent } from '@tanstack/react-router';
 import { attendanceModule } from '../../attendance/public';
-import { calendarModule } from '../../calendar/public';
 import { financeModule } from '../../finance/public';
 import { inventoryModule } from '../../inventory/public';
 import { labsModule } from '../../labs/public';
@@ -9,6 +8,7 @@ import { messagesModule } from '../../messages/public';
 import { operationsModule } from '../../operations/public';
 import { patientsModule } from '../../patients/public';
 import { reportsModule } from '../../reports/public';
+import { schedulingModule } from '../../scheduling/public';
 import { settingsModule } from '../../settings/public';
 import { tasksModule } from '../../tasks/public';
 import { applicationRoute } from './applicationRoute';
@@ -51,7 +51,7 @@ const help = createRoute({
 
 export const moduleRoutes = [
   home,
-  calendarModule.routes(applicationRoute),
+  schedulingModule.routes(applicationRoute),
   patientsModule.routes(applicationRoute),
   operationsModule.routes(applicationRoute),
   tasksModule.routes(applicationRoute),

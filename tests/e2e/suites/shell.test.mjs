@@ -74,7 +74,6 @@ const ADDRESSES = [
     identifier: 'trainee', language: 'en',
     visits: [
       ['/tasks', comingSoon('en', 'tasks')],
-      ['/calendar', comingSoon('en', 'calendar')],
       // The trainee holds an analytics permission, but the clinic does not show them analytics.
       ['/reports', noAccess('en', 'reports')],
       ['/settings', noAccess('en', 'settings')],

@@ -5,9 +5,13 @@ import { at } from '../foundation/notifications/targetRules';
 import { stringifySearchParams } from '../foundation/routing/searchEncoding';
 import { hasAnyOf } from '../foundation/shell/access/accessLevel';
 import type { WorkspaceContribution } from '../foundation/shell/modules/contribution';
+import { appointmentEvents } from './live/appointmentEvents';
 
-/** What the calendar adds around every screen: today's day view, appointment notifications, the record's tab and timeline. */
-const calendarWorkspace: WorkspaceContribution = {
+/**
+ * What scheduling adds around every screen: today's day view, other desks' appointment changes, appointment
+ * notifications, the record's tab and timeline.
+ */
+const schedulingWorkspace: WorkspaceContribution = {
   paletteCommands: [
     {
       id: 'action:today-calendar',
@@ -17,6 +21,7 @@ const calendarWorkspace: WorkspaceContribution = {
       leadsTo: ({ timeZone }) => `/calendar${stringifySearchParams({ view: 'day', date: todayInZone(timeZone) })}`,
     },
   ],
+  liveHandlers: [appointmentEvents as never],
   notificationTargets: {
     Appointment: {
       anyOf: 'VIEW_APPOINTMENTS',
@@ -34,4 +39,4 @@ const calendarWorkspace: WorkspaceContribution = {
   timelineKinds: [{ kind: 'APPOINTMENT', order: 10, anyOf: ['VIEW_TIMELINE_APPOINTMENT'] }],
 };
 
-export default calendarWorkspace;
+export default schedulingWorkspace;

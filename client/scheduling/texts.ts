@@ -1,0 +1,11 @@
+// The scheduling module's texts, loaded with its screens.
+import type { ModuleTexts } from '../foundation/i18n/catalogues';
+import calendarAr from './calendar/messages.ar.json';
+import calendarEn from './calendar/messages.en.json';
+
+const schedulingTexts: ModuleTexts = {
+  en: [calendarEn],
+  ar: [calendarAr],
+};
+
+export default schedulingTexts;
