@@ -23,6 +23,9 @@ const VENDOR_CHUNKS: [string, string[]][] = [
   ['intl', ['intl-messageformat', '@formatjs/[^\\\\/]+']],
   ['motion', ['motion', 'framer-motion', 'motion-dom', 'motion-utils']],
   ['sonner', ['sonner']],
+  // The phone metadata (the larger half of what the signed-in screens fetch) loads with the screens that read phones,
+  // not with whatever shared chunk the bundler would otherwise put it in.
+  ['phone', ['libphonenumber-js']],
 ];
 
 export default defineConfig(({ command, mode }) => ({
@@ -96,12 +99,14 @@ function clientTests(): ViteUserConfig['test'] {
         test: {
           name: 'document',
           environment: 'jsdom',
-          // Worker threads start faster than processes; each file still gets a fresh one and a fresh document.
+          // Files share a worker thread, its document and its loaded libraries; the first setup file gives each file
+          // fresh client modules and a clean page.
           pool: 'threads',
+          isolate: false,
           // A whole page rendered on a machine shared with other work can take longer than the default limit.
           testTimeout: 30_000,
           include: ['**/*.test.tsx', ...logicInDocument],
-          setupFiles: ['./foundation/testing/setup.ts', './foundation/testing/setupDocument.ts'],
+          setupFiles: ['./foundation/testing/freshPage.ts', './foundation/testing/setup.ts', './foundation/testing/setupDocument.ts'],
           // The clinic schema is read and checked once per run and handed to every fake clinic service.
           globalSetup: ['./foundation/testing/fakeClinic/schemaOnce.ts'],
         },

@@ -5,13 +5,13 @@ import { FALLBACK_LANGUAGE, matchLanguage } from '../foundation/i18n/languages';
 import { App } from './App';
 import { trackFocusSource } from '../foundation/app/focusSource';
 import { createAppRouter } from './router';
-import { createServices } from '../foundation/app/services';
+import { createStartServices } from '../foundation/app/startServices';
 
 const rootElement = document.getElementById('root');
 if (!rootElement) throw new Error('Missing #root element');
 
 trackFocusSource(document);
-const services = createServices();
+const services = createStartServices();
 const router = createAppRouter(services);
 const locale = matchLanguage(navigator.language) ?? FALLBACK_LANGUAGE;
 

@@ -2,7 +2,7 @@ import { attendanceModule } from '../attendance/public';
 import { clinicalModule } from '../clinical/public';
 import { financeModule } from '../finance/public';
 import type { ModuleContribution } from '../foundation/shell/modules/contribution';
-import { assembleRegistry, type ModuleRegistry } from '../foundation/shell/modules/registry';
+import type { ModuleRegistry } from '../foundation/shell/modules/registry';
 import { inventoryModule } from '../inventory/public';
 import { labsModule } from '../labs/public';
 import { logsModule } from '../logs/public';
@@ -34,8 +34,14 @@ export const MODULE_CONTRIBUTIONS: readonly ModuleContribution[] = [
   settingsModule,
 ];
 
-/** Loads what every module adds to the workspace (each in its own chunk, side by side) and puts it together. */
+/**
+ * Loads what every module adds to the workspace (each in its own chunk, side by side) and puts it together; the
+ * assembling code comes with them, with the signed-in area.
+ */
 export async function loadModuleRegistry(modules: readonly ModuleContribution[] = MODULE_CONTRIBUTIONS): Promise<ModuleRegistry> {
-  const loaded = await Promise.all(modules.map(async (module) => (module.workspace ? (await module.workspace()).default : {})));
+  const [{ assembleRegistry }, loaded] = await Promise.all([
+    import('../foundation/shell/modules/registry'),
+    Promise.all(modules.map(async (module) => (module.workspace ? (await module.workspace()).default : {}))),
+  ]);
   return assembleRegistry(loaded);
 }

@@ -5,12 +5,12 @@ import { applicationRoute } from './routes/applicationRoute';
 import { moduleRoutes } from './routes/moduleRoutes';
 import { publicRoutes } from './routes/publicRoutes';
 import { rootRoute } from './routes/rootRoute';
-import type { Services } from '../foundation/app/services';
+import type { StartServices } from '../foundation/app/startServices';
 
 const routeTree = rootRoute.addChildren([applicationRoute.addChildren([...moduleRoutes]), ...publicRoutes]);
 
 /** A screen still loading after 300 ms shows the pending view, then keeps it for at least 500 ms. */
-export function createAppRouter(services: Services, history?: RouterHistory) {
+export function createAppRouter(services: StartServices, history?: RouterHistory) {
   return createRouter({
     routeTree,
     ...(history ? { history } : {}),

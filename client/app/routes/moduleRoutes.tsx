@@ -1,11 +1,6 @@
-import { createRoute } from '@tanstack/react-router';
+import { createRoute, lazyRouteComponent } from '@tanstack/react-router';
 import { attendanceModule } from '../../attendance/public';
 import { financeModule } from '../../finance/public';
-import { HomeScreen } from '../../foundation/app/components/HomeScreen';
-import { ComingSoonCard } from '../../foundation/shell/screens/ComingSoonCard';
-import { ModuleAddress } from '../../foundation/shell/screens/ModuleAddress';
-import { NotFoundView } from '../../foundation/shell/screens/NotFoundView';
-import { HelpScreen } from '../../foundation/workspace/help/HelpScreen';
 import { inventoryModule } from '../../inventory/public';
 import { labsModule } from '../../labs/public';
 import { logsModule } from '../../logs/public';
@@ -19,20 +14,40 @@ import { tasksModule } from '../../tasks/public';
 import { applicationRoute } from './applicationRoute';
 
 // Every address of the signed-in area: each module's routes as its contribution gives them, in the module table's
-// order, between the foundation's own screens.
+// order, between the foundation's own screens. The tree is part of the first screen; every screen's code loads
+// when it is first shown.
 
-/** The signed-in user's own pay, which this version does not have yet. */
-function MyPayScreen() {
-  return <ComingSoonCard icon="finance" title="shell.account.myPay" />;
-}
-
-const home = createRoute({ getParentRoute: () => applicationRoute, path: '/', component: HomeScreen });
+const home = createRoute({
+  getParentRoute: () => applicationRoute,
+  path: '/',
+  component: lazyRouteComponent(() => import('../../foundation/app/components/HomeScreen'), 'HomeScreen'),
+});
 
 /** Any other single segment: a module reached by its id (the inbox), or not found. */
-const moduleAddress = createRoute({ getParentRoute: () => applicationRoute, path: '$module', component: ModuleAddress });
+const moduleAddress = createRoute({
+  getParentRoute: () => applicationRoute,
+  path: '$module',
+  component: lazyRouteComponent(() => import('../../foundation/shell/screens/ModuleAddress'), 'ModuleAddress'),
+});
 
 /** Anything deeper that no route knows, shown inside the shell. */
-const unknownAddress = createRoute({ getParentRoute: () => applicationRoute, path: '$', component: NotFoundView });
+const unknownAddress = createRoute({
+  getParentRoute: () => applicationRoute,
+  path: '$',
+  component: lazyRouteComponent(() => import('../../foundation/shell/screens/NotFoundView'), 'NotFoundView'),
+});
+
+const myPay = createRoute({
+  getParentRoute: () => applicationRoute,
+  path: '/my-pay',
+  component: lazyRouteComponent(() => import('./MyPayScreen'), 'MyPayScreen'),
+});
+
+const help = createRoute({
+  getParentRoute: () => applicationRoute,
+  path: '/help',
+  component: lazyRouteComponent(() => import('../../foundation/workspace/help/HelpScreen'), 'HelpScreen'),
+});
 
 export const moduleRoutes = [
   home,
@@ -46,10 +61,10 @@ export const moduleRoutes = [
   inventoryModule.routes(applicationRoute),
   reportsModule.routes(applicationRoute),
   attendanceModule.routes(applicationRoute),
-  createRoute({ getParentRoute: () => applicationRoute, path: '/my-pay', component: MyPayScreen }),
+  myPay,
   logsModule.routes(applicationRoute),
   settingsModule.routes(applicationRoute),
-  createRoute({ getParentRoute: () => applicationRoute, path: '/help', component: HelpScreen }),
+  help,
   moduleAddress,
   unknownAddress,
 ] as const;

@@ -1,10 +1,10 @@
 import { createRootRouteWithContext, Outlet } from '@tanstack/react-router';
 import { SessionWatcher } from '../../foundation/session/routing/SessionWatcher';
 import { NotFoundScreen } from '../../foundation/app/components/NotFoundScreen';
-import type { Services } from '../../foundation/app/services';
+import type { StartServices } from '../../foundation/app/startServices';
 
 export interface RouterContext {
-  readonly services: Services;
+  readonly services: StartServices;
 }
 
 declare module '@tanstack/react-router' {

@@ -3,7 +3,7 @@ import { Kind, print, type DocumentNode } from 'graphql';
 import { Observable } from 'rxjs';
 import type { PlatformFetch } from '../platform/types';
 import { ApiError, isRecord } from './apiError';
-import { parseJson } from './toApiError';
+import { parseJson } from './parseJson';
 import { MalformedResponseError, ServerError } from './transportErrors';
 
 export const GRAPHQL_ACCEPT = 'application/graphql-response+json,application/json;q=0.9';

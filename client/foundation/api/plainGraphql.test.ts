@@ -1,13 +1,13 @@
-import type { TypedDocumentNode } from '@graphql-typed-document-node/core';
-import { parse } from 'graphql';
 import { describe, expect, it, vi } from 'vitest';
 import type { ApiErrorCode } from './apiError';
-import { plainGraphql } from './plainGraphql';
+import { plainGraphql, type PlainDocument } from './plainGraphql';
 
 const API = 'https://api.example.test/graphql';
-const RESEND = parse(
-  'mutation ResendVerification($companyLogin: String!, $identifier: String!) { resendVerification(companyLogin: $companyLogin, identifier: $identifier) }',
-) as TypedDocumentNode<{ resendVerification: boolean }, { companyLogin: string; identifier: string }>;
+const RESEND = `
+    mutation ResendVerification($companyLogin: String!, $identifier: String!) {
+  resendVerification(companyLogin: $companyLogin, identifier: $identifier)
+}
+    ` as PlainDocument<{ resendVerification: boolean }, { companyLogin: string; identifier: string }>;
 const variables = { companyLogin: 'smile', identifier: 'huda' };
 
 function call(fetch: (url: string, init?: RequestInit) => Promise<Response>, accessToken?: string) {

@@ -1,11 +1,13 @@
-import type { TypedDocumentNode } from '@graphql-typed-document-node/core';
-import { Kind, print, type DocumentNode } from 'graphql';
+import type { DocumentTypeDecoration } from '@graphql-typed-document-node/core';
 import type { PlatformFetch } from '../platform/types';
 import { ApiError, apiErrorFromGraphqlErrors, isRecord } from './apiError';
-import { parseJson } from './toApiError';
+import { parseJson } from './parseJson';
+
+/** One operation as text, typed with its result and variables (how the sign-in operations are generated). */
+export type PlainDocument<TData, TVariables> = DocumentTypeDecoration<TData, TVariables> & { toString(): string };
 
 export interface PlainGraphqlRequest<TData, TVariables> {
-  readonly document: TypedDocumentNode<TData, TVariables>;
+  readonly document: PlainDocument<TData, TVariables>;
   readonly variables: TVariables;
   readonly apiUrl: string;
   readonly fetch: PlatformFetch;
@@ -13,17 +15,14 @@ export interface PlainGraphqlRequest<TData, TVariables> {
 }
 
 /**
- * One GraphQL request without cache or session handling (the sign-in operations use it). Resolves with `data` or
- * rejects with an `ApiError`.
+ * One GraphQL request without cache or session handling (the sign-in operations use it): the document goes as it
+ * was written, so the sign-in screens need no GraphQL library. Resolves with `data` or rejects with an `ApiError`.
  */
 export async function plainGraphql<TData, TVariables>(request: PlainGraphqlRequest<TData, TVariables>): Promise<TData> {
   const headers: Record<string, string> = { 'content-type': 'application/json' };
   if (request.accessToken) headers['authorization'] = `Bearer ${request.accessToken}`;
-  const body = JSON.stringify({
-    query: print(request.document),
-    variables: request.variables,
-    operationName: operationNameOf(request.document),
-  });
+  const query = request.document.toString();
+  const body = JSON.stringify({ query, variables: request.variables, operationName: operationNameOf(query) });
 
   let response: Response;
   let text: string;
@@ -45,10 +44,10 @@ export async function plainGraphql<TData, TVariables>(request: PlainGraphqlReque
   return data as TData;
 }
 
-/** The name of the document's first operation. */
-export function operationNameOf(document: DocumentNode): string | undefined {
-  for (const definition of document.definitions) {
-    if (definition.kind === Kind.OPERATION_DEFINITION) return definition.name?.value;
-  }
-  return undefined;
+// The generated documents hold one named operation each, with no comments: its keyword and name lead the text.
+const OPERATION = /^\s*(?:query|mutation|subscription)\s+([_A-Za-z][_0-9A-Za-z]*)/;
+
+/** The name of the document's operation. */
+function operationNameOf(query: string): string | undefined {
+  return OPERATION.exec(query)?.[1];
 }

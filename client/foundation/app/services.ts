@@ -1,33 +1,18 @@
 import { createGraphqlClient, type GraphqlClient } from '../api/graphqlClient';
 import { createRealtime, type Realtime } from '../live/realtime';
 import { webSocketUrlOf } from '../platform/apiUrl';
-import { createPlatform } from '../platform/createPlatform';
-import type { Platform } from '../platform/types';
-import { createAuthApi, type AuthApi } from '../session/authApi';
-import { createSession, type ClientSession } from '../session/session';
 import { MeDocument } from '../../src/gql/graphql';
+import { createStartServices, type ServicesOptions, type StartServices } from './startServices';
 
-/** The objects the client builds once per page load and never replaces. */
-export interface Services {
-  readonly platform: Platform;
-  readonly authApi: AuthApi;
-  readonly session: ClientSession;
+/** The objects a signed-in page holds, built once per page load and never replaced. */
+export interface Services extends StartServices {
   readonly realtime: Realtime;
   readonly graphqlClient: GraphqlClient;
 }
 
-export interface ServicesOptions {
-  /** The platform adapter; by default the one for where the page runs. */
-  readonly platform?: Platform;
-  /** The WebSocket class of the live-events connection; by default the page's. */
-  readonly webSocket?: unknown;
-}
-
-/** Builds the services in their fixed order: platform, authApi, session, realtime, graphqlClient. */
-export function createServices(options: ServicesOptions = {}): Services {
-  const platform = options.platform ?? createPlatform();
-  const authApi = createAuthApi(platform);
-  const session = createSession({ secureStore: platform.secureStore, authApi });
+/** Builds the signed-in area's services over the start services, in their fixed order: realtime, graphqlClient. */
+export function connectServices(start: StartServices, options: ServicesOptions): Services {
+  const { platform, session } = start;
   const realtime = createRealtime({
     url: webSocketUrlOf(platform.apiUrl),
     session,
@@ -36,5 +21,13 @@ export function createServices(options: ServicesOptions = {}): Services {
     webSocket: options.webSocket,
   });
   const graphqlClient = createGraphqlClient({ apiUrl: platform.apiUrl, fetch: platform.fetch, session, realtime });
-  return { platform, authApi, session, realtime, graphqlClient };
+  return { ...start, realtime, graphqlClient };
+}
+
+/**
+ * Every service at once, in their fixed order: platform, authApi, session, realtime, graphqlClient. The page itself
+ * builds the last two only when the signed-in area first opens; a harness that renders signed-in pieces builds all.
+ */
+export function createServices(options: ServicesOptions = {}): Services {
+  return createStartServices(options).signedIn.connect(connectServices);
 }

@@ -14,26 +14,6 @@ import localeNumbersAr from '../locale/numbers/messages.ar.json';
 import localeNumbersEn from '../locale/numbers/messages.en.json';
 import localeDatesAr from '../locale/dates/messages.ar.json';
 import localeDatesEn from '../locale/dates/messages.en.json';
-import numberFieldsAr from '../fields/number/messages.ar.json';
-import numberFieldsEn from '../fields/number/messages.en.json';
-import moneyFieldsAr from '../fields/money/messages.ar.json';
-import moneyFieldsEn from '../fields/money/messages.en.json';
-import dateFieldsAr from '../fields/date/messages.ar.json';
-import dateFieldsEn from '../fields/date/messages.en.json';
-import shellAr from '../shell/messages.ar.json';
-import shellEn from '../shell/messages.en.json';
-import workspaceTabsAr from '../workspace/tabs/messages.ar.json';
-import workspaceTabsEn from '../workspace/tabs/messages.en.json';
-import paletteAr from '../workspace/palette/messages.ar.json';
-import paletteEn from '../workspace/palette/messages.en.json';
-import shortcutsAr from '../workspace/shortcuts/messages.ar.json';
-import shortcutsEn from '../workspace/shortcuts/messages.en.json';
-import helpAr from '../workspace/help/messages.ar.json';
-import helpEn from '../workspace/help/messages.en.json';
-import guardsAr from '../workspace/guards/messages.ar.json';
-import guardsEn from '../workspace/guards/messages.en.json';
-import notificationsAr from '../notifications/messages.ar.json';
-import notificationsEn from '../notifications/messages.en.json';
 import { mergeCatalogueParts, type Catalogue } from './catalogue';
 import rootAr from './messages.ar.json';
 import rootEn from './messages.en.json';
@@ -46,7 +26,10 @@ import type { Catalogues } from './translator';
  */
 export type ModuleTexts = Readonly<Record<Language, readonly Catalogue[]>>;
 
-/** The texts of the sign-in, the shell and every shared piece: on hand from the first screen. */
+/**
+ * The texts of the sign-in and e-mailed-link screens and of what every page shows: on hand from the first screen.
+ * The signed-in area adds the shell's, the workspace's and the shared fields' as it loads (`foundation/app/signedInTexts.ts`).
+ */
 const FOUNDATION_TEXTS: ModuleTexts = {
   en: [
     rootEn,
@@ -58,16 +41,6 @@ const FOUNDATION_TEXTS: ModuleTexts = {
     localePreferencesEn,
     localeNumbersEn,
     localeDatesEn,
-    numberFieldsEn,
-    moneyFieldsEn,
-    dateFieldsEn,
-    shellEn,
-    paletteEn,
-    shortcutsEn,
-    helpEn,
-    workspaceTabsEn,
-    guardsEn,
-    notificationsEn,
   ],
   ar: [
     rootAr,
@@ -79,16 +52,6 @@ const FOUNDATION_TEXTS: ModuleTexts = {
     localePreferencesAr,
     localeNumbersAr,
     localeDatesAr,
-    numberFieldsAr,
-    moneyFieldsAr,
-    dateFieldsAr,
-    shellAr,
-    paletteAr,
-    shortcutsAr,
-    helpAr,
-    workspaceTabsAr,
-    guardsAr,
-    notificationsAr,
   ],
 };
 

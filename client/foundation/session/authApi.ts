@@ -1,7 +1,6 @@
 // The sign-in operations, sent with the plain GraphQL call: no cache and no session handling, so they work before a
 // session exists and while one is being refreshed or ended.
 
-import type { TypedDocumentNode } from '@graphql-typed-document-node/core';
 import {
   ConfirmTwoFactorTokenDocument,
   ForgotPasswordDocument,
@@ -12,9 +11,9 @@ import {
   SignInDocument,
   SignInWithLinkDocument,
   ValidateEmailDocument,
-} from '../../src/gql/graphql';
+} from '../../src/gql/session/graphql';
 import { ApiError } from '../api/apiError';
-import { plainGraphql } from '../api/plainGraphql';
+import { plainGraphql, type PlainDocument } from '../api/plainGraphql';
 import type { Platform } from '../platform/types';
 import type { SessionTokens } from './types';
 
@@ -49,7 +48,7 @@ function tokensOf(pair: SessionTokens): SessionTokens {
 
 export function createAuthApi({ apiUrl, fetch, deviceName }: AuthApiOptions): AuthApi {
   function send<TData, TVariables>(
-    document: TypedDocumentNode<TData, TVariables>,
+    document: PlainDocument<TData, TVariables>,
     variables: TVariables,
     accessToken?: string,
   ): Promise<TData> {

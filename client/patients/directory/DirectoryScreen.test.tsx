@@ -1,10 +1,18 @@
 import { cleanup, fireEvent, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { fakeMe } from '../../foundation/testing/fakeMe';
 import { listPatient, renderDirectoryAt, type ListAnswer, type SentQuery } from './testing/directoryClinic';
 
 afterEach(() => localStorage.clear());
+
+// The record's screen arrives when a test lets it, so a test can act while a record is on its way. Its code loads once
+// per file, at the first record opened: the test that holds it back comes first.
+const recordScreen = vi.hoisted(() => ({ arrival: Promise.resolve() }));
+vi.mock('../record/PatientRecordScreen', async (importOriginal) => {
+  await recordScreen.arrival;
+  return importOriginal();
+});
 
 const lastList = (sent: readonly SentQuery[]) => sent.filter((query) => query.operationName === 'Patients').at(-1)?.variables;
 /** The screen's code loads on first use: the first test of a run waits for it longer. */
@@ -22,6 +30,8 @@ describe('the patient directory', { timeout: 30_000 }, () => {
   });
 
   it('a search committed while a record is on its way does not pull the user back to the list', async () => {
+    let arrive = () => {};
+    recordScreen.arrival = new Promise<void>((resolve) => { arrive = resolve; });
     const { router } = renderDirectoryAt('/patients');
     const box = await searchBox();
     fireEvent.change(box, { target: { value: 'zainab' } });
@@ -31,7 +41,8 @@ describe('the patient directory', { timeout: 30_000 }, () => {
     expect(router.state.resolvedLocation?.pathname).toBe('/patients');
     fireEvent.keyDown(box, { key: 'Enter' });
     await waitFor(() => expect(router.state.location.pathname).toBe('/patients/patient-4'));
-    await new Promise((resolve) => setTimeout(resolve, 400));
+    arrive();
+    await waitFor(() => expect(router.state.resolvedLocation?.pathname).toBe('/patients/patient-4'));
     expect(router.state.location.pathname).toBe('/patients/patient-4');
   });
 

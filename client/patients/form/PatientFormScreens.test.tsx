@@ -130,6 +130,30 @@ describe('editing a patient', { timeout: 30_000 }, () => {
     expect((screen.getByRole('combobox', { name: 'ID type' }) as HTMLSelectElement).value).toBe('PASSPORT');
   });
 
+  it.each([
+    { edit: 'nothing', change: async () => undefined, asks: false },
+    {
+      edit: 'the ID details put aside and brought back',
+      change: async () => {
+        await userEvent.click(screen.getByRole('checkbox', { name: 'Add ID details' }));
+        await userEvent.click(screen.getByRole('checkbox', { name: 'Add ID details' }));
+      },
+      asks: false,
+    },
+    { edit: 'the occupation', change: () => userEvent.type(screen.getByRole('textbox', { name: 'Occupation' }), 'Pilot'), asks: true },
+  ])('leaving after changing $edit asks to discard: $asks', async ({ change, asks }) => {
+    const { router } = renderFormAt('/patients/patient-7/edit', 'en', { patient: storedPatient({ nationalId: 'A1234', idType: 'PASSPORT' }) });
+    await fullName();
+    await change();
+    await userEvent.click(screen.getByRole('button', { name: 'Cancel' }));
+    if (asks) {
+      await screen.findByRole('alertdialog', { name: 'Discard changes?' });
+      expect(router.state.location.pathname).toBe('/patients/patient-7/edit');
+    } else {
+      await waitFor(() => expect(router.state.location.pathname).toBe('/patients/patient-7'));
+    }
+  });
+
   it('says so when the patient is not found', async () => {
     renderFormAt('/patients/patient-7/edit', 'en', { patient: { refused: { code: 'NOT_FOUND' } } });
     expect(await screen.findByText(/This patient can’t be found/, undefined, { timeout: 5000 })).toBeTruthy();

@@ -1,5 +1,6 @@
 import { useNavigate } from '@tanstack/react-router';
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { set, useForm, useWatch, type FieldErrors, type Path, type PathValue, type Resolver } from 'react-hook-form';
 import {
   CreatePatientDocument,
   UpdatePatientDocument,
@@ -28,6 +29,25 @@ export interface PatientFormSetup {
 
 type IdDetails = Pick<PatientFormValues, (typeof ID_DETAIL_FIELDS)[number]>;
 
+/** The form's errors as its fields read them: field (or `custom.<id>`) to catalogue key. */
+function messagesOf(errors: FieldErrors, prefix = ''): FormErrors {
+  const found: FormErrors = {};
+  for (const [name, entry] of Object.entries(errors)) {
+    if (typeof entry !== 'object' || entry === null || name === 'ref') continue;
+    const path = prefix + name;
+    if ('message' in entry && typeof entry.message === 'string') found[path] = entry.message;
+    else Object.assign(found, messagesOf(entry as FieldErrors, `${path}.`));
+  }
+  return found;
+}
+
+/** Errors found by the form's checks in the form library's shape. */
+function asFieldErrors(found: FormErrors): FieldErrors<PatientFormValues> {
+  const errors: FieldErrors<PatientFormValues> = {};
+  for (const [field, message] of Object.entries(found)) set(errors, field, { type: 'validate', message });
+  return errors;
+}
+
 function focusFirstInvalid(form: HTMLFormElement | null, errors: FormErrors): void {
   if (!form) return;
   for (const wrapper of form.querySelectorAll<HTMLElement>('[data-field]')) {
@@ -50,8 +70,18 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
   const update = useSave(UpdatePatientDocument, { scope, invalidates: patientListKeys.all });
   const formRef = useRef<HTMLFormElement>(null);
   const editing = patient !== null;
-  const [values, setValues] = useState(initialValues);
-  const [errors, setErrors] = useState<FormErrors>({});
+  const fields: readonly FormCustomField[] = customFields;
+  const initial = patient ? { values: initialValues, input: buildInput(initialValues, fields) } : undefined;
+  // Every problem of a save at once, checked against the clinic's required fields; a failed check sends nothing.
+  const resolver: Resolver<PatientFormValues> = (checked) => {
+    const found = validateForm({ values: checked, input: buildInput(checked, fields), requiredFields, customFields, initial });
+    return Object.keys(found).length > 0 ? { values: {}, errors: asFieldErrors(found) } : { values: checked, errors: {} };
+  };
+  // The fields are set by their own components rather than registered; the focus goes to the first shown in page order.
+  const form = useForm<PatientFormValues>({ defaultValues: initialValues, resolver, shouldFocusError: false });
+  // Without a name the form library hands back every value.
+  const values = useWatch({ control: form.control }) as PatientFormValues;
+  const errors = messagesOf(form.formState.errors);
   const [banner, setBanner] = useState<string | null>(null);
   const [focusRequest, setFocusRequest] = useState(0);
   const [openSections, setOpenSections] = useState(() =>
@@ -62,8 +92,7 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
   );
   const idStash = useRef<IdDetails | null>(null);
 
-  const dirty = useMemo(() => JSON.stringify(values) !== JSON.stringify(initialValues), [values, initialValues]);
-  const guard = useUnsavedChangesGuard(dirty);
+  const guard = useUnsavedChangesGuard(form.formState.isDirty);
 
   useEffect(() => {
     if (focusRequest > 0) focusFirstInvalid(formRef.current, errors);
@@ -71,13 +100,17 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [focusRequest]);
 
-  const setField = useCallback(<K extends keyof PatientFormValues>(field: K, value: PatientFormValues[K]) => {
-    setValues((current) => ({ ...current, [field]: value }));
-  }, []);
+  const { setValue, getValues } = form;
+  const setField = useCallback(
+    <K extends keyof PatientFormValues>(field: K, value: PatientFormValues[K]) =>
+      setValue(field, value as PathValue<PatientFormValues, K>, { shouldDirty: true }),
+    [setValue],
+  );
 
-  const setCustomValue = useCallback((id: string, value: string) => {
-    setValues((current) => ({ ...current, customValues: { ...current.customValues, [id]: value } }));
-  }, []);
+  const setCustomValue = useCallback(
+    (id: string, value: string) => setValue('customValues', { ...getValues('customValues'), [id]: value }, { shouldDirty: true }),
+    [setValue, getValues],
+  );
 
   const toggleSection = useCallback((section: SectionId) => {
     setOpenSections((current) => {
@@ -88,21 +121,23 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
   }, []);
 
   /** Clearing the box keeps the ID details aside and empties them; ticking it again brings them back. */
-  const showIdDetails = useCallback((show: boolean) => {
-    setIdDetails(show);
-    setValues((current) => {
+  const showIdDetails = useCallback(
+    (show: boolean) => {
+      setIdDetails(show);
       if (show) {
         const stash = idStash.current;
         idStash.current = null;
-        return stash ? { ...current, ...stash } : current;
+        for (const field of ID_DETAIL_FIELDS) if (stash) setValue(field, stash[field], { shouldDirty: true });
+        return;
       }
-      idStash.current = Object.fromEntries(ID_DETAIL_FIELDS.map((field) => [field, current[field]])) as IdDetails;
-      return { ...current, ...Object.fromEntries(ID_DETAIL_FIELDS.map((field) => [field, ''])) };
-    });
-  }, []);
+      idStash.current = Object.fromEntries(ID_DETAIL_FIELDS.map((field) => [field, getValues(field)])) as IdDetails;
+      for (const field of ID_DETAIL_FIELDS) setValue(field, '', { shouldDirty: true });
+    },
+    [setValue, getValues],
+  );
 
+  /** Opens the sections of the fields in error and moves the focus to the first of them. */
   const showErrors = (found: FormErrors) => {
-    setErrors(found);
     setOpenSections((current) => {
       const next = new Set(current);
       for (const field of Object.keys(found)) {
@@ -123,18 +158,9 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
   const formFields = () =>
     new Set([...(formRef.current?.querySelectorAll<HTMLElement>('[data-field]') ?? [])].map((element) => element.dataset.field ?? ''));
 
-  const save = async () => {
+  const send = async (checked: PatientFormValues) => {
     if (flight.busy) return;
-    const fields: readonly FormCustomField[] = customFields;
-    const input = buildInput(values, fields);
-    const initial = patient ? { values: initialValues, input: buildInput(initialValues, fields) } : undefined;
-    const found = validateForm({ values, input, requiredFields, customFields, initial });
-    setBanner(null);
-    if (Object.keys(found).length > 0) {
-      showErrors(found);
-      return;
-    }
-    setErrors({});
+    const input = buildInput(checked, fields);
     let outcome;
     if (!patient) {
       const { tagIds: _tagIds, ...createInput } = input;
@@ -158,11 +184,13 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
       );
     }
     if (outcome.status !== 'failed') return;
-    const failure = saveFailure(outcome.failure.error, formFields(), values.customId.trim() !== '');
+    const failure = saveFailure(outcome.failure.error, formFields(), checked.customId.trim() !== '');
     if (failure.kind === 'temporaryDisabled') {
       setField('temporary', false);
       setBanner('patientForm.temporaryDisabled');
     } else if (failure.kind === 'fields') {
+      // A custom field's message sits at `custom.<id>`, beside the form's own fields.
+      for (const [field, message] of Object.entries(failure.errors)) form.setError(field as Path<PatientFormValues>, { type: 'server', message });
       showErrors(failure.errors);
     } else {
       setBanner(failure.messageKey);
@@ -182,7 +210,10 @@ export function usePatientForm({ initialValues, defaults, patient, requiredField
     setCustomValue,
     toggleSection,
     showIdDetails,
-    save,
+    save: () => {
+      setBanner(null);
+      return form.handleSubmit(send, (found) => showErrors(messagesOf(found)))();
+    },
   };
 }
 

@@ -1,16 +1,19 @@
+import type { LivePayload, LiveTopic } from './topics.js';
+
 type Listener = (payload: unknown) => void;
 
 /**
  * Where live events meet their subscribers. A topic is a subscription name with its scope, for example
- * `invoiceEvents:branch-karrada` or `notificationEvents:user-owner`. While the hub is silenced, events are dropped
- * and the sockets send nothing (not even pings).
+ * `invoiceEvents:branch-karrada` or `notificationEvents:user-owner`; the name fixes what its events carry, so a
+ * publisher and the subscription cannot disagree. While the hub is silenced, events are dropped and the sockets send
+ * nothing (not even pings).
  */
 export class LiveHub {
   private readonly topics = new Map<string, Set<Listener>>();
   private silentUntil = 0;
 
   /** Hands the payload to every current subscriber of the topic; answers how many there were. */
-  publish(topic: string, payload: unknown): number {
+  publish<T extends LiveTopic>(topic: T, payload: LivePayload<T>): number {
     if (this.isSilent()) return 0;
     const listeners = [...(this.topics.get(topic) ?? [])];
     for (const listener of listeners) listener(payload);
@@ -18,11 +21,13 @@ export class LiveHub {
   }
 
   /** The topic's events from now on, until the iterator is returned. */
-  subscribe(topic: string): AsyncIterableIterator<unknown> {
-    const queue: unknown[] = [];
-    let waiting: ((result: IteratorResult<unknown>) => void) | null = null;
+  subscribe<T extends LiveTopic>(topic: T): AsyncIterableIterator<LivePayload<T>> {
+    const queue: LivePayload<T>[] = [];
+    let waiting: ((result: IteratorResult<LivePayload<T>>) => void) | null = null;
     let done = false;
-    const listener: Listener = (payload) => {
+    // Only publish() reaches the listener, and it takes this topic's payload type.
+    const listener: Listener = (event) => {
+      const payload = event as LivePayload<T>;
       if (waiting) {
         const wake = waiting;
         waiting = null;
@@ -39,9 +44,9 @@ export class LiveHub {
       waiting?.({ value: undefined, done: true });
       waiting = null;
     };
-    const iterator: AsyncIterableIterator<unknown> = {
+    const iterator: AsyncIterableIterator<LivePayload<T>> = {
       next: () => {
-        if (queue.length > 0) return Promise.resolve({ value: queue.shift(), done: false });
+        if (queue.length > 0) return Promise.resolve({ value: queue.shift()!, done: false });
         if (done) return Promise.resolve({ value: undefined, done: true });
         return new Promise((resolve) => (waiting = resolve));
       },
@@ -58,7 +63,7 @@ export class LiveHub {
     return iterator;
   }
 
-  subscriberCount(topic: string): number {
+  subscriberCount(topic: LiveTopic): number {
     return this.topics.get(topic)?.size ?? 0;
   }
 

@@ -1,54 +1,51 @@
 import type { RequestContext } from '../context.js';
-import { notificationTopic } from '../notifications/notifier.js';
+import type { Resolvers } from '../generated/graphql.js';
 import { requireSubscribablePatient } from '../patients/access.js';
+import { liveSubscription } from './liveSubscription.js';
+import type { LiveTopicName } from './topics.js';
 
 /**
  * The branch-scoped subscriptions and the permissions of which each needs one (null: any branch of the caller's will
  * do). Users who see only the records they created get the events too: an event carries ids and states only, and
  * what they then fetch is scoped by the queries.
  */
-export const BRANCH_SUBSCRIPTIONS: Record<string, readonly string[] | null> = {
+export const BRANCH_SUBSCRIPTIONS = {
   invoiceEvents: ['VIEW_PATIENTS_INVOICE', 'VIEW_CREATED_PATIENTS_INVOICE'],
   paymentEvents: ['VIEW_PATIENTS_PAYMENTS', 'VIEW_CREATED_PATIENTS_PAYMENTS'],
   onlinePaymentEvents: ['VIEW_PATIENTS_PAYMENTS', 'VIEW_CREATED_PATIENTS_PAYMENTS'],
   taskEvents: null,
   appointmentEvents: ['VIEW_APPOINTMENTS', 'VIEW_CREATED_APPOINTMENTS'],
-};
+} as const satisfies Partial<Record<LiveTopicName, readonly string[] | null>>;
 
-export const PATIENT_SUBSCRIPTIONS = ['patientChartEvents', 'patientBalanceEvents'] as const;
+export const PATIENT_SUBSCRIPTIONS = ['patientChartEvents', 'patientBalanceEvents'] as const satisfies readonly LiveTopicName[];
 
-const asIs = (payload: unknown) => payload;
+type BranchSubscription = keyof typeof BRANCH_SUBSCRIPTIONS;
 
-function branchSubscription(name: string, anyOf: readonly string[] | null) {
-  return {
-    subscribe: (_: unknown, args: { branchId: string }, context: RequestContext) => {
-      const caller = context.caller();
-      caller.requireBranch(args.branchId);
-      if (anyOf) caller.require(anyOf);
-      return context.services.live.subscribe(`${name}:${args.branchId}`);
-    },
-    resolve: asIs,
-  };
+/** The branch's events, for a caller who works in that branch and holds one of the subscription's permissions. */
+function inBranch(context: RequestContext, name: BranchSubscription, branchId: string): string {
+  const caller = context.caller();
+  caller.requireBranch(branchId);
+  const anyOf = BRANCH_SUBSCRIPTIONS[name];
+  if (anyOf) caller.require(anyOf);
+  return branchId;
 }
 
-function patientSubscription(name: string) {
-  return {
-    subscribe: (_: unknown, args: { patientId: string }, context: RequestContext) => {
-      requireSubscribablePatient(context, args.patientId);
-      return context.services.live.subscribe(`${name}:${args.patientId}`);
-    },
-    resolve: asIs,
-  };
+/** The patient's events, for a caller who may open the patient's record. */
+function ofPatient(context: RequestContext, patientId: string): string {
+  requireSubscribablePatient(context, patientId);
+  return patientId;
 }
 
-export const liveResolvers = {
+export const liveResolvers: Pick<Resolvers, 'Subscription'> = {
   Subscription: {
-    ...Object.fromEntries(Object.entries(BRANCH_SUBSCRIPTIONS).map(([name, anyOf]) => [name, branchSubscription(name, anyOf)])),
-    ...Object.fromEntries(PATIENT_SUBSCRIPTIONS.map((name) => [name, patientSubscription(name)])),
-    notificationEvents: {
-      subscribe: (_: unknown, __: unknown, context: RequestContext) =>
-        context.services.live.subscribe(notificationTopic(context.caller().userId)),
-      resolve: asIs,
-    },
+    invoiceEvents: liveSubscription('invoiceEvents', (args, context) => inBranch(context, 'invoiceEvents', args.branchId)),
+    paymentEvents: liveSubscription('paymentEvents', (args, context) => inBranch(context, 'paymentEvents', args.branchId)),
+    onlinePaymentEvents: liveSubscription('onlinePaymentEvents', (args, context) => inBranch(context, 'onlinePaymentEvents', args.branchId)),
+    taskEvents: liveSubscription('taskEvents', (args, context) => inBranch(context, 'taskEvents', args.branchId)),
+    appointmentEvents: liveSubscription('appointmentEvents', (args, context) => inBranch(context, 'appointmentEvents', args.branchId)),
+    patientChartEvents: liveSubscription('patientChartEvents', (args, context) => ofPatient(context, args.patientId)),
+    patientBalanceEvents: liveSubscription('patientBalanceEvents', (args, context) => ofPatient(context, args.patientId)),
+    // The caller's own notifications: the topic is theirs, so there is nothing further to check.
+    notificationEvents: liveSubscription('notificationEvents', (_, context) => context.caller().userId),
   },
 };

@@ -1,10 +1,11 @@
 import type { Clock } from '../clock.js';
 import type { Db } from '../db/database.js';
 import type { LiveHub } from '../live/hub.js';
+import { liveTopic, type LiveTopic } from '../live/topics.js';
 import { NotificationStore, type NewNotification, type Notification } from './store.js';
 
-export function notificationTopic(userId: string): string {
-  return `notificationEvents:${userId}`;
+export function notificationTopic(userId: string): LiveTopic<'notificationEvents'> {
+  return liveTopic('notificationEvents', userId);
 }
 
 /** Stores notifications for their user and pushes each change, with the user's new unseen count, to their sockets. */

@@ -1,5 +1,6 @@
 import type { RequestContext } from '../context.js';
 import { serviceError } from '../errors.js';
+import type { MutationResolvers } from '../generated/graphql.js';
 import type { PatientRecordRow } from './row.js';
 import type { Requirement } from '../access/caller.js';
 import { requireDeleteAllowed } from '../clinic/settings.js';
@@ -45,7 +46,7 @@ export function dueValues(dueDate: string | null | undefined, dueNote: string | 
   return { due_date: day.toString(), due_note: note };
 }
 
-export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; add: string[]; remove: string[] }, context: RequestContext): number {
+export const bulkUpdatePatientTags: MutationResolvers['bulkUpdatePatientTags'] = (_, args, context) => {
   const patients = writerFor(context, EDIT_PATIENT);
   return inTransaction(context, patients, () => {
     const add = patients.checkTags(args.add, 'add');
@@ -56,9 +57,9 @@ export function bulkUpdatePatientTags(_: unknown, args: { patientIds: string[]; 
       return patients.setTags(row, next);
     });
   });
-}
+};
 
-export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: string[]; practitionerId?: string | null }, context: RequestContext): number {
+export const bulkSetPatientPractitioner: MutationResolvers['bulkSetPatientPractitioner'] = (_, args, context) => {
   const patients = writerFor(context, EDIT_PATIENT);
   const practitionerId = args.practitionerId ?? null;
   if (practitionerId !== null) {
@@ -67,9 +68,9 @@ export function bulkSetPatientPractitioner(_: unknown, args: { patientIds: strin
     if (!doctor) throw invalid('practitionerId');
   }
   return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.change(row, { practitioner_id: practitionerId })));
-}
+};
 
-export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[]; value: boolean }, context: RequestContext): number {
+export const bulkSetPatientDisabled: MutationResolvers['bulkSetPatientDisabled'] = (_, args, context) => {
   const patients = writerFor(context, EDIT_PATIENT);
   const now = context.services.clock.nowIso();
   return inTransaction(context, patients, () =>
@@ -79,10 +80,10 @@ export function bulkSetPatientDisabled(_: unknown, args: { patientIds: string[];
         : patients.change(row, { is_disabled: args.value ? 1 : 0, disabled_at: args.value ? now : null }, 'STATUS_CHANGE'),
     ),
   );
-}
+};
 
 /** Moves patients to the recycle bin; all or none: CONFLICT when one still has an appointment to come. */
-export function bulkDeletePatients(_: unknown, args: { patientIds: string[] }, context: RequestContext): number {
+export const bulkDeletePatients: MutationResolvers['bulkDeletePatients'] = (_, args, context) => {
   const patients = writerFor(context, 'DELETE_PATIENTS_DETAILS');
   requireDeleteAllowed(context.services.db, patients.companyId);
   const now = context.services.clock.nowIso();
@@ -94,7 +95,7 @@ export function bulkDeletePatients(_: unknown, args: { patientIds: string[] }, c
       return patients.change(row, { deleted_at: now }, 'DELETE');
     });
   });
-}
+};
 
 function confirm(patients: PatientWriter, row: PatientRecordRow): number {
   const fileNumber = patients.nextFileNumber();
@@ -102,7 +103,7 @@ function confirm(patients: PatientWriter, row: PatientRecordRow): number {
   return fileNumber;
 }
 
-export function bulkConfirmPatients(_: unknown, args: { patientIds: string[] }, context: RequestContext): number {
+export const bulkConfirmPatients: MutationResolvers['bulkConfirmPatients'] = (_, args, context) => {
   const patients = writerFor(context, 'CONFIRM_PATIENT_DETAILS');
   return inTransaction(context, patients, () =>
     count(patients.visible(args.patientIds), (row) => {
@@ -111,30 +112,26 @@ export function bulkConfirmPatients(_: unknown, args: { patientIds: string[] }, 
       return true;
     }),
   );
-}
+};
 
-export function bulkSetPatientDueDate(
-  _: unknown,
-  args: { patientIds: string[]; dueDate?: string | null; dueNote?: string | null },
-  context: RequestContext,
-): number {
+export const bulkSetPatientDueDate: MutationResolvers['bulkSetPatientDueDate'] = (_, args, context) => {
   const patients = writerFor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => count(patients.visible(args.patientIds), (row) => patients.change(row, values)));
-}
+};
 
 /** Approves a pending registration with the clinic's next file number; VALIDATION when it is not pending. */
-export function confirmPatient(_: unknown, args: { id: string }, context: RequestContext) {
+export const confirmPatient: MutationResolvers['confirmPatient'] = (_, args, context) => {
   const patients = writerFor(context, 'CONFIRM_PATIENT_DETAILS');
   return inTransaction(context, patients, () => {
     const row = patients.one(args.id);
     if (row.is_pending !== 1) throw invalid('id');
     return { id: row.id, fileNumber: confirm(patients, row), isPending: false };
   });
-}
+};
 
 /** Moves a pending registration to the recycle bin. */
-export function rejectPatient(_: unknown, args: { id: string }, context: RequestContext): boolean {
+export const rejectPatient: MutationResolvers['rejectPatient'] = (_, args, context) => {
   const patients = writerFor(context, 'CONFIRM_PATIENT_DETAILS');
   requireDeleteAllowed(context.services.db, patients.companyId);
   return inTransaction(context, patients, () => {
@@ -144,22 +141,18 @@ export function rejectPatient(_: unknown, args: { id: string }, context: Request
     patients.change(row, { deleted_at: context.services.clock.nowIso() }, 'DELETE');
     return true;
   });
-}
+};
 
-export function setPatientTags(_: unknown, args: { patientId: string; tagIds: string[] }, context: RequestContext): PatientRecordRow {
+export const setPatientTags: MutationResolvers['setPatientTags'] = (_, args, context) => {
   const patients = writerFor(context, EDIT_PATIENT);
   return inTransaction(context, patients, () => {
     const row = patients.one(args.patientId);
     patients.setTags(row, patients.checkTags(args.tagIds, 'tagIds'));
     return patients.one(row.id);
   });
-}
+};
 
-export function setPatientDueDate(
-  _: unknown,
-  args: { patientId: string; dueDate?: string | null; dueNote?: string | null },
-  context: RequestContext,
-): PatientRecordRow {
+export const setPatientDueDate: MutationResolvers['setPatientDueDate'] = (_, args, context) => {
   const patients = writerFor(context, EDIT_PATIENT);
   const values = dueValues(args.dueDate, args.dueNote);
   return inTransaction(context, patients, () => {
@@ -167,4 +160,4 @@ export function setPatientDueDate(
     patients.change(row, values);
     return patients.one(row.id);
   });
-}
+};

@@ -1,3 +1,4 @@
+import type { Resolvers } from '../generated/graphql.js';
 import {
   bulkConfirmPatients,
   bulkDeletePatients,
@@ -15,7 +16,7 @@ import { patientGroups } from './groups.js';
 import { cancelPatientMerge, completePatientMerge, patientMergeFields, patientMerges, requestPatientMerge } from './merges.js';
 
 // GraphQL resolvers of merges, duplicates and bulk changes.
-export const patientDirectoryResolvers = {
+export const patientDirectoryResolvers: Pick<Resolvers, 'Query' | 'Mutation' | 'PatientMerge'> = {
   Query: { patientGroups, duplicatePatientGroups, patientMerges },
   Mutation: {
     requestPatientMerge,

@@ -1,22 +1,20 @@
-import type { RequestContext, Services } from '../context.js';
+import type { Services } from '../context.js';
+import type { SubscriptionResolvers } from '../generated/graphql.js';
+import { liveSubscription } from '../live/liveSubscription.js';
+import { liveTopic } from '../live/topics.js';
 import { requireSubscribablePatient } from './access.js';
 
 export type PatientEventKind = 'CREATED' | 'UPDATED' | 'DELETED';
-
-const topic = (patientId: string) => `patientEvents:${patientId}`;
 
 /**
  * Tells open records that the patient changed. Every writer of patient data calls it after its transaction has
  * committed; the event carries only the id, and screens read the patient again.
  */
 export function publishPatientChanged(services: Pick<Services, 'live'>, patientId: string, kind: PatientEventKind = 'UPDATED'): void {
-  services.live.publish(topic(patientId), { kind, patientId });
+  services.live.publish(liveTopic('patientEvents', patientId), { kind, patientId });
 }
 
-export const patientEventsSubscription = {
-  subscribe: (_: unknown, args: { patientId: string }, context: RequestContext) => {
-    requireSubscribablePatient(context, args.patientId);
-    return context.services.live.subscribe(topic(args.patientId));
-  },
-  resolve: (payload: unknown) => payload,
-};
+export const patientEvents: SubscriptionResolvers['patientEvents'] = liveSubscription('patientEvents', (args, context) => {
+  requireSubscribablePatient(context, args.patientId);
+  return args.patientId;
+});

@@ -1,7 +1,8 @@
 import { clinicToday } from '../clinic/calendar.js';
 import { Temporal } from 'temporal-polyfill';
 import type { RequestContext } from '../context.js';
-import { loadPatientRow, patientDisplayName, type PatientRecordRow } from './row.js';
+import type { Resolvers } from '../generated/graphql.js';
+import { loadPatientRow, patientDisplayName } from './row.js';
 import { patientStore } from './store.js';
 
 // How a stored patient row answers the fields of the GraphQL Patient type. Resolvers of every patient query return
@@ -33,53 +34,53 @@ export function ageOn(birthDate: string | null, today: Temporal.PlainDate): numb
   }
 }
 
-export const patientFieldResolvers = {
+export const patientFieldResolvers: Pick<Resolvers, 'Patient'> = {
   Patient: {
-    displayName: (row: PatientRecordRow) => patientDisplayName(row),
-    firstName: (row: PatientRecordRow) => row.first_name,
-    lastName: (row: PatientRecordRow) => row.last_name,
-    firstNameEn: (row: PatientRecordRow) => row.first_name_en,
-    lastNameEn: (row: PatientRecordRow) => row.last_name_en,
-    fileNumber: (row: PatientRecordRow) => row.file_number,
-    birthDate: (row: PatientRecordRow) => row.birth_date,
-    birthMonth: (row: PatientRecordRow) => row.birth_month,
-    birthDay: (row: PatientRecordRow) => row.birth_day,
-    age: (row: PatientRecordRow, _: unknown, context: RequestContext) => ageOn(row.birth_date, clinicToday(context.services.db, context.services.clock, row.company_id)),
-    maritalStatus: (row: PatientRecordRow) => row.marital_status,
-    nationalId: (row: PatientRecordRow) => row.national_id,
-    idType: (row: PatientRecordRow) => row.id_type,
-    phone1Valid: (row: PatientRecordRow) => flag(row.phone1_valid),
-    phone2Valid: (row: PatientRecordRow) => flag(row.phone2_valid),
-    emergencyName: (row: PatientRecordRow) => row.emergency_name,
-    emergencyPhones: (row: PatientRecordRow) => parseJson<string[]>(row.emergency_phones, []),
-    emergencyAddress: (row: PatientRecordRow) => row.emergency_address,
-    emergencyRelation: (row: PatientRecordRow) => row.emergency_relation,
-    taxPercent: (row: PatientRecordRow) => row.tax_percent,
-    referralSubSource: (row: PatientRecordRow) => row.referral_sub_source,
-    referralDetails: (row: PatientRecordRow) => row.referral_details,
-    customId: (row: PatientRecordRow) => row.custom_id,
-    referenceId: (row: PatientRecordRow) => row.reference_id,
-    customValues: (row: PatientRecordRow) => parseJson<Record<string, unknown>>(row.custom_values, {}),
-    isPending: (row: PatientRecordRow) => flag(row.is_pending),
-    isDisabled: (row: PatientRecordRow) => flag(row.is_disabled),
-    disabledAt: (row: PatientRecordRow) => row.disabled_at,
-    dueDate: (row: PatientRecordRow) => row.due_date,
-    dueNote: (row: PatientRecordRow) => row.due_note,
-    createdAt: (row: PatientRecordRow) => row.created_at,
-    updatedAt: (row: PatientRecordRow) => row.updated_at ?? row.created_at,
-    lastAppointmentAt: (row: PatientRecordRow) => row.last_appointment_at,
-    nextAppointmentAt: (row: PatientRecordRow) => row.next_appointment_at,
-    branch: (row: PatientRecordRow) => ({ id: row.branch_id, name: row.branch_name }),
-    practitioner: (row: PatientRecordRow, _: unknown, context: RequestContext) => staffMember(context, row.practitioner_id),
-    referredByUser: (row: PatientRecordRow, _: unknown, context: RequestContext) => staffMember(context, row.referred_by_user_id),
-    referralSource: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
+    displayName: (row) => patientDisplayName(row),
+    firstName: (row) => row.first_name,
+    lastName: (row) => row.last_name,
+    firstNameEn: (row) => row.first_name_en,
+    lastNameEn: (row) => row.last_name_en,
+    fileNumber: (row) => row.file_number,
+    birthDate: (row) => row.birth_date,
+    birthMonth: (row) => row.birth_month,
+    birthDay: (row) => row.birth_day,
+    age: (row, _, context) => ageOn(row.birth_date, clinicToday(context.services.db, context.services.clock, row.company_id)),
+    maritalStatus: (row) => row.marital_status,
+    nationalId: (row) => row.national_id,
+    idType: (row) => row.id_type,
+    phone1Valid: (row) => flag(row.phone1_valid),
+    phone2Valid: (row) => flag(row.phone2_valid),
+    emergencyName: (row) => row.emergency_name,
+    emergencyPhones: (row) => parseJson<string[]>(row.emergency_phones, []),
+    emergencyAddress: (row) => row.emergency_address,
+    emergencyRelation: (row) => row.emergency_relation,
+    taxPercent: (row) => row.tax_percent,
+    referralSubSource: (row) => row.referral_sub_source,
+    referralDetails: (row) => row.referral_details,
+    customId: (row) => row.custom_id,
+    referenceId: (row) => row.reference_id,
+    customValues: (row) => parseJson<Record<string, unknown>>(row.custom_values, {}),
+    isPending: (row) => flag(row.is_pending),
+    isDisabled: (row) => flag(row.is_disabled),
+    disabledAt: (row) => row.disabled_at,
+    dueDate: (row) => row.due_date,
+    dueNote: (row) => row.due_note,
+    createdAt: (row) => row.created_at,
+    updatedAt: (row) => row.updated_at ?? row.created_at,
+    lastAppointmentAt: (row) => row.last_appointment_at,
+    nextAppointmentAt: (row) => row.next_appointment_at,
+    branch: (row) => ({ id: row.branch_id, name: row.branch_name }),
+    practitioner: (row, _, context) => staffMember(context, row.practitioner_id),
+    referredByUser: (row, _, context) => staffMember(context, row.referred_by_user_id),
+    referralSource: (row, _, context) =>
       row.referral_source_id ? patientStore(context.services.db).referralSource(row.referral_source_id) : null,
-    referredByPatient: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
+    referredByPatient: (row, _, context) =>
       row.referred_by_patient_id ? loadPatientRow(context.services.db, row.referred_by_patient_id) : null,
-    priceListId: (row: PatientRecordRow) => row.price_list_id,
-    priceList: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
+    priceListId: (row) => row.price_list_id,
+    priceList: (row, _, context) =>
       row.price_list_id ? patientStore(context.services.db).priceList(row.price_list_id) : null,
-    tags: (row: PatientRecordRow, _: unknown, context: RequestContext) =>
+    tags: (row, _, context) =>
       patientStore(context.services.db).tags(row.id),
   },
 };

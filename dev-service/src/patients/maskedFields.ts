@@ -1,5 +1,5 @@
 import type { RequestContext } from '../context.js';
-import type { PatientRecordRow } from './row.js';
+import type { PatientResolvers } from '../generated/graphql.js';
 
 // Patients' phone numbers are readable with VIEW_PATIENT_NUMBERS only; other callers get a mask in their place,
 // which the form recognises and never sends back as a value.
@@ -18,10 +18,10 @@ function storedList(text: string): string[] {
   }
 }
 
-export const maskedPatientFields = {
-  phone1: (row: PatientRecordRow, _: unknown, context: RequestContext) => maskedText(row.phone1, context),
-  phone2: (row: PatientRecordRow, _: unknown, context: RequestContext) => maskedText(row.phone2, context),
-  emergencyPhones: (row: PatientRecordRow, _: unknown, context: RequestContext) => {
+export const maskedPatientFields: PatientResolvers = {
+  phone1: (row, _, context) => maskedText(row.phone1, context),
+  phone2: (row, _, context) => maskedText(row.phone2, context),
+  emergencyPhones: (row, _, context) => {
     const phones = storedList(row.emergency_phones);
     return readsNumbers(context) ? phones : phones.map(() => MASKED);
   },

@@ -2,7 +2,8 @@ import crypto from 'node:crypto';
 import type { RequestContext } from '../context.js';
 import type { Db } from '../db/database.js';
 import { serviceError } from '../errors.js';
-import { pageRequest, type Page } from '../lists/paging.js';
+import type { MutationResolvers, QueryResolvers, Resolvers } from '../generated/graphql.js';
+import { pageRequest } from '../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../access/viewScope.js';
 import { requireDeleteAllowed } from '../clinic/settings.js';
 import { EDIT_PATIENT, patientScope } from './access.js';
@@ -54,7 +55,7 @@ function inPendingMerge(db: Db, patientId: string): boolean {
   );
 }
 
-export function requestPatientMerge(_: unknown, args: { sourceId: string; targetId: string }, context: RequestContext): MergeRow {
+export const requestPatientMerge: MutationResolvers['requestPatientMerge'] = (_, args, context) => {
   const { db, clock } = context.services;
   const writer = mergeWriter(context);
   if (args.sourceId === args.targetId) throw serviceError('VALIDATION', { field: 'sourceId', fields: ['sourceId', 'targetId'] });
@@ -78,7 +79,7 @@ export function requestPatientMerge(_: unknown, args: { sourceId: string; target
     writer.log(merge.id, 'CREATE', { sourceId: { from: null, to: source.id }, targetId: { from: null, to: target.id } }, merge.created_at, 'PatientMerge');
     return merge;
   })();
-}
+};
 
 /** Cancels the pending merges a patient takes part in (one moved to the recycle bin can no longer be merged). */
 export function cancelMergesOf(db: Db, writer: PatientWriter, patientId: string, at: string): void {
@@ -109,7 +110,7 @@ function moveFamilyLinks(db: Db, sourceId: string, targetId: string): void {
 }
 
 /** Folds the source into the target: tags, recall date, family links and appointments move, the source goes to the recycle bin. */
-export function completePatientMerge(_: unknown, args: { id: string }, context: RequestContext): MergeRow {
+export const completePatientMerge: MutationResolvers['completePatientMerge'] = (_, args, context) => {
   const { db, clock } = context.services;
   const writer = mergeWriter(context);
   requireDeleteAllowed(db, writer.companyId);
@@ -132,9 +133,9 @@ export function completePatientMerge(_: unknown, args: { id: string }, context: 
   writer.publishChanges();
   publishAppointmentsChanged(context.services, moved);
   return completed;
-}
+};
 
-export function cancelPatientMerge(_: unknown, args: { id: string }, context: RequestContext): MergeRow {
+export const cancelPatientMerge: MutationResolvers['cancelPatientMerge'] = (_, args, context) => {
   const { db, clock } = context.services;
   const writer = mergeWriter(context);
   return db.transaction(() => {
@@ -142,14 +143,10 @@ export function cancelPatientMerge(_: unknown, args: { id: string }, context: Re
     if (merge.status !== 'PENDING') throw serviceError('VALIDATION', { field: 'id', fields: ['id'] });
     return settle(db, writer, merge, 'CANCELED', clock.nowIso());
   })();
-}
+};
 
 /** Merges whose kept patient the caller may see, newest first. */
-export function patientMerges(
-  _: unknown,
-  args: { status?: MergeStatus | null; page?: { page?: number | null; pageSize?: number | null } | null },
-  context: RequestContext,
-): Page<MergeRow> {
+export const patientMerges: QueryResolvers['patientMerges'] = (_, args, context) => {
   const { db } = context.services;
   const scope = patientScope(context.caller());
   const page = pageRequest(args.page);
@@ -161,15 +158,15 @@ export function patientMerges(
     .prepare(`SELECT ${MERGE_COLUMNS} ${from} WHERE ${where} ORDER BY m.created_at DESC, m.id DESC LIMIT @limit OFFSET @offset`)
     .all({ ...parameters, limit: page.pageSize, offset: page.offset }) as MergeRow[];
   return { items, total, page: page.page, pageSize: page.pageSize };
-}
+};
 
 // The merged patient is in the recycle bin once the merge is complete; the merge still names it.
 const anyPatient = (db: Db, id: string) => loadAnyPatientRow(db, id)!;
 
-export const patientMergeFields = {
+export const patientMergeFields: Pick<Resolvers, 'PatientMerge'> = {
   PatientMerge: {
-    createdAt: (merge: MergeRow) => merge.created_at,
-    source: (merge: MergeRow, _: unknown, context: RequestContext) => anyPatient(context.services.db, merge.source_id),
-    target: (merge: MergeRow, _: unknown, context: RequestContext) => anyPatient(context.services.db, merge.target_id),
+    createdAt: (merge) => merge.created_at,
+    source: (merge, _, context) => anyPatient(context.services.db, merge.source_id),
+    target: (merge, _, context) => anyPatient(context.services.db, merge.target_id),
   },
 };

@@ -1,16 +1,15 @@
-import type { RequestContext } from '../context.js';
-import type { PatientRecordRow } from './row.js';
+import type { Resolvers } from '../generated/graphql.js';
 import { addPatientFamily, patientFamily, removePatientFamily } from './family.js';
 import { assignPatientFileNumber, deletePatient, setPatientDisabled, setPatientPhoto } from './headerActions.js';
-import { patientEventsSubscription } from './events.js';
+import { patientEvents } from './events.js';
 import { patientSummary } from './summary.js';
 import { patientTimeline } from './timeline.js';
 import { patientStore } from './store.js';
 
 // GraphQL resolvers of the patient record.
-export const patientRecordResolvers = {
+export const patientRecordResolvers: Pick<Resolvers, 'Patient' | 'Query' | 'Mutation' | 'Subscription'> = {
   Patient: {
-    selfRegistration: (row: PatientRecordRow, _: unknown, context: RequestContext) => {
+    selfRegistration: (row, _, context) => {
       const registration = patientStore(context.services.db).selfRegistration(row.id);
       if (!registration) return null;
       return {
@@ -24,9 +23,9 @@ export const patientRecordResolvers = {
     photoUrl: () => null,
     photoThumbnailUrl: () => null,
     // Recall rules do not exist yet; the recall date is the next recall.
-    nextRecallDueOn: (row: PatientRecordRow) => row.due_date,
+    nextRecallDueOn: (row) => row.due_date,
   },
   Query: { patientSummary, patientFamily, patientTimeline },
   Mutation: { setPatientPhoto, assignPatientFileNumber, setPatientDisabled, deletePatient, addPatientFamily, removePatientFamily },
-  Subscription: { patientEvents: patientEventsSubscription },
+  Subscription: { patientEvents },
 };

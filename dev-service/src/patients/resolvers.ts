@@ -6,10 +6,9 @@ import { patientListResolvers } from './listResolvers.js';
 import { maskedPatientFields } from './maskedFields.js';
 import { patientRecordResolvers } from './recordResolvers.js';
 
-// Every GraphQL resolver of the patients domain. Phones are masked last, over the plain fields.
-// Queries, mutations and fields are checked against the schema here. The record's live events pass on what the hub
-// publishes, which is not typed by topic, so the subscription stays outside the check.
-const typedPatientResolvers: Pick<Resolvers, 'Query' | 'Mutation' | 'Patient' | 'PatientMerge'> = {
+// Every GraphQL resolver of the patients domain, checked against the schema. Phones are masked last, over the plain
+// fields.
+export const patientResolvers: Pick<Resolvers, 'Query' | 'Mutation' | 'Subscription' | 'Patient' | 'PatientMerge'> = {
   Query: {
     ...patientListResolvers.Query,
     ...patientEditResolvers.Query,
@@ -21,8 +20,7 @@ const typedPatientResolvers: Pick<Resolvers, 'Query' | 'Mutation' | 'Patient' | 
     ...patientDirectoryResolvers.Mutation,
     ...patientRecordResolvers.Mutation,
   },
+  Subscription: patientRecordResolvers.Subscription,
   Patient: { ...patientFieldResolvers.Patient, ...patientRecordResolvers.Patient, ...maskedPatientFields },
   PatientMerge: patientDirectoryResolvers.PatientMerge,
 };
-
-export const patientResolvers = { ...typedPatientResolvers, Subscription: patientRecordResolvers.Subscription };

@@ -1,5 +1,5 @@
 import type { Db } from '../db/database.js';
-import type { RequestContext } from '../context.js';
+import type { QueryResolvers } from '../generated/graphql.js';
 import { serviceError } from '../errors.js';
 import { openPatient } from './access.js';
 import { compareNewestFirst, decodeCursor, encodeCursor, type TimelinePosition } from './timelineCursor.js';
@@ -58,14 +58,7 @@ const SOURCES: Partial<Record<TimelineKind, Source>> = {
     })),
 };
 
-interface TimelineArgs {
-  patientId: string;
-  kinds?: TimelineKind[] | null;
-  before?: string | null;
-  limit?: number | null;
-}
-
-export function patientTimeline(_: unknown, args: TimelineArgs, context: RequestContext) {
+export const patientTimeline: QueryResolvers['patientTimeline'] = (_, args, context) => {
   const limit = args.limit ?? 50;
   if (!Number.isInteger(limit) || limit < 1 || limit > 100) throw serviceError('VALIDATION', { field: 'limit', fields: ['limit'] });
   const before = args.before ? decodeCursor(args.before) : null;
@@ -80,4 +73,4 @@ export function patientTimeline(_: unknown, args: TimelineArgs, context: Request
   const pageEntries = entries.slice(0, limit);
   const last = pageEntries[pageEntries.length - 1];
   return { entries: pageEntries, nextCursor: entries.length > limit && last ? encodeCursor(last) : null };
-}
+};

@@ -1,11 +1,12 @@
 import type { Services } from '../context.js';
 import { publishPatientChanged } from '../patients/events.js';
+import { liveTopic, type LiveTopic } from '../live/topics.js';
 import type { AppointmentRecord } from './record.js';
 
 export type AppointmentEventKind = 'CREATED' | 'UPDATED' | 'DELETED';
 
-export function appointmentTopic(branchId: string): string {
-  return `appointmentEvents:${branchId}`;
+export function appointmentTopic(branchId: string): LiveTopic<'appointmentEvents'> {
+  return liveTopic('appointmentEvents', branchId);
 }
 
 /**

@@ -1,6 +1,7 @@
 import { clinicStore } from '../clinic/store.js';
 import type { RequestContext } from '../context.js';
 import { prepared } from '../db/statements.js';
+import type { AppointmentResolvers } from '../generated/graphql.js';
 import { loadAnyPatientRow, patientDisplayName } from '../patients/row.js';
 import { calendarStore } from './calendarStore.js';
 import type { AppointmentFields } from './input.js';
@@ -9,17 +10,17 @@ import { allowedNextStatuses } from './statuses.js';
 import { appointmentStore } from './store.js';
 
 /** What an appointment refers to, read when a screen asks for it. */
-export const appointmentFields = {
-  branch: (appointment: AppointmentRecord, _: unknown, context: RequestContext) =>
+export const appointmentFields: AppointmentResolvers = {
+  branch: (appointment, _, context) =>
     prepared<[string], { id: string; name: string }>(context.services.db, 'SELECT id, name FROM branches WHERE id = ?').get(appointment.branchId)!,
-  allowedNextStatuses: (appointment: AppointmentRecord) => allowedNextStatuses(appointment.status, appointment.isOnline),
-  doctor: (appointment: AppointmentRecord, _: unknown, context: RequestContext) =>
+  allowedNextStatuses: (appointment) => allowedNextStatuses(appointment.status, appointment.isOnline),
+  doctor: (appointment, _, context) =>
     prepared<[string], { id: string; name: string; color: string | null }>(context.services.db, 'SELECT id, name, color FROM users WHERE id = ?')
       .get(appointment.doctorId)!,
-  assistants: (appointment: AppointmentRecord, _: unknown, context: RequestContext) => appointmentStore(context.services.db).assistants(appointment.id),
-  room: (appointment: AppointmentRecord, _: unknown, context: RequestContext) =>
+  assistants: (appointment, _, context) => appointmentStore(context.services.db).assistants(appointment.id),
+  room: (appointment, _, context) =>
     appointment.roomId ? calendarStore(context.services.db).room(appointment.roomId) : null,
-  patient: (appointment: AppointmentRecord, _: unknown, context: RequestContext) => {
+  patient: (appointment, _, context) => {
     const row = appointment.patientId ? loadAnyPatientRow(context.services.db, appointment.patientId) : null;
     if (!row) return null;
     return {
@@ -32,9 +33,9 @@ export const appointmentFields = {
       fileNumber: row.file_number,
     };
   },
-  type: (appointment: AppointmentRecord, _: unknown, context: RequestContext) =>
+  type: (appointment, _, context) =>
     appointment.typeId ? clinicStore(context.services.db).listEntry(appointment.companyId, appointment.typeId) : null,
-  cancelReason: (appointment: AppointmentRecord, _: unknown, context: RequestContext) =>
+  cancelReason: (appointment, _, context) =>
     appointment.cancelReasonId ? clinicStore(context.services.db).listEntry(appointment.companyId, appointment.cancelReasonId) : null,
 };
 

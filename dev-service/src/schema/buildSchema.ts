@@ -16,8 +16,9 @@ import { clinicResolvers } from '../clinic/resolvers.js';
 import { patientResolvers } from '../patients/resolvers.js';
 import { schedulingResolvers } from '../scheduling/resolvers.js';
 import type { Services } from '../context.js';
+import type { Resolvers } from '../generated/graphql.js';
 
-const baseResolvers = {
+const baseResolvers: Pick<Resolvers, 'Query'> = {
   Query: { ping: () => true },
 };
 

@@ -2,6 +2,7 @@ import type { IncomingMessage, ServerResponse } from 'node:http';
 import type { Services } from '../context.js';
 import { sendJson, sendText } from '../http/send.js';
 import { BRANCH_SUBSCRIPTIONS, PATIENT_SUBSCRIPTIONS } from '../live/subscriptions.js';
+import { liveTopic, type LivePayload, type LiveTopicName } from '../live/topics.js';
 import { isNotificationCategory } from '../notifications/categories.js';
 import type { LiveSockets } from '../ws/liveEvents.js';
 import { prepared } from '../db/statements.js';
@@ -33,7 +34,9 @@ export function liveControls(services: Services, sockets: () => LiveSockets, rea
         return sendText(res, 400, 'give a branch subscription with branchId, or a patient subscription with patientId');
       }
       if (typeof event !== 'object' || event === null) return sendText(res, 400, 'give the event as an object');
-      sendJson(res, 200, { delivered: services.live.publish(`${name}:${scope}`, event) });
+      // The test's event goes out as it wrote it: it stands in for a publisher, including ones this service lacks.
+      const topic = liveTopic(name as LiveTopicName, scope);
+      sendJson(res, 200, { delivered: services.live.publish(topic, event as LivePayload<typeof topic>) });
     }),
     'POST live/notification': withBody((body, res) => {
       const { userId, category, titleKey, params, entityType, entityId } = body;

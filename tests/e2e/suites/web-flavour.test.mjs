@@ -5,6 +5,18 @@ import { launchBrowser, watchForFaults } from '../lib/browser.mjs';
 import { startService } from '../lib/service.mjs';
 import { submitSignIn } from '../lib/signIn.mjs';
 
+/** The scripts the page has fetched so far, by file name. */
+async function scriptsFetched(page) {
+  const addresses = await page.evaluate(() =>
+    performance.getEntriesByType('resource').filter((entry) => entry.initiatorType === 'script' || entry.name.endsWith('.js')).map((entry) => entry.name),
+  );
+  return addresses.map((address) => new URL(address).pathname.split('/').pop());
+}
+
+// Code only a signed-in page needs: the GraphQL client and library (and the signed-in operations), the shell, and
+// what the modules add around every screen. Chunks are named after these in the build.
+const SIGNED_IN_CODE = /^(apollo|graphql|ApplicationShell|workspace)-/;
+
 describe('web flavour', () => {
   let service;
   let browser;
@@ -27,6 +39,9 @@ describe('web flavour', () => {
 
     // Nobody is signed in on a fresh page: the signed-in home screen sends to sign in first.
     await page.waitForURL((url) => url.pathname === '/sign-in', { timeout: 15_000 });
+    // The sign-in screen is usable without any of the signed-in area's code.
+    await page.waitForFunction(() => performance.getEntriesByName('corvane:sign-in-ready').length > 0, null, { timeout: 15_000 });
+    assert.deepEqual((await scriptsFetched(page)).filter((name) => SIGNED_IN_CODE.test(name)), []);
     await submitSignIn(page);
 
     const card = page.getByText('This device', { exact: true });
@@ -34,6 +49,9 @@ describe('web flavour', () => {
     await page.getByText('Web app', { exact: true }).waitFor({ state: 'visible' });
     // The version is a placeholder value, so it sits in a direction isolate (U+2068 … U+2069).
     await page.getByText(/^Version \u2068?0\.1\.1\u2069?$/).waitFor({ state: 'visible' });
+    // ... which came with signing in.
+    const signedIn = (await scriptsFetched(page)).filter((name) => SIGNED_IN_CODE.test(name)).map((name) => name.split('-')[0]);
+    for (const part of ['apollo', 'graphql', 'ApplicationShell', 'workspace']) assert.ok(signedIn.includes(part), `${part} was loaded`);
     await page.waitForLoadState('networkidle');
     assert.deepEqual(faults, []);
     await page.close();

@@ -1,5 +1,8 @@
 import { useId } from 'react';
 import { FormDialog } from '../../../foundation/dialogs/FormDialog';
+import { FieldError } from '../../../foundation/forms/FieldError';
+import { formFailure } from '../../../foundation/forms/showSaveFailure';
+import { useFieldError } from '../../../foundation/forms/useFieldError';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import { RecordDoctorAndDeletion } from '../notes/RecordDoctorAndDeletion';
 import { useRecordDoctors } from '../notes/useRecordDoctors';
@@ -25,26 +28,28 @@ export interface CanalRecordDialogProps {
 /** Writes or edits the working lengths of a tooth's canals. */
 export function CanalRecordDialog(props: CanalRecordDialogProps) {
   const { t } = useLocale();
-  const form = useCanalRecordDialog(props);
+  const dialog = useCanalRecordDialog(props);
+  const { form } = dialog;
+  const fieldError = useFieldError(form);
   const doctors = useRecordDoctors(props.record?.doctor);
   const toothLabel = useToothLabel(props.tooth) ?? String(props.tooth);
   const pointsId = useId();
-  const lengthError = t('toothPanel.canals.lengthInvalid');
-  const canalsError = form.fieldErrors['canals'];
+  const pointsError = fieldError('referencePoints');
 
   return (
     <FormDialog
       open
       onClose={props.onClose}
-      busy={form.busy}
+      busy={dialog.busy}
       title={t(props.record ? 'toothPanel.canals.editTitle' : 'toothPanel.canals.newTitle', { tooth: toothLabel })}
-      failure={form.error && t(`errors.${form.error.code}`)}
-      onSubmit={form.save}
+      failure={formFailure(form)}
+      dirty={form.formState.isDirty}
+      onSubmit={dialog.save}
       submitLabel={t('toothPanel.canals.save')}
       cancelLabel={t('toothPanel.canals.cancel')}
       extraActions={
-        form.deletion.available && (
-          <button type="button" className="button button--danger" disabled={form.busy} onClick={form.deletion.ask}>
+        dialog.deletion.available && (
+          <button type="button" className="button button--danger" disabled={dialog.busy} onClick={dialog.deletion.ask}>
             {t('toothPanel.canals.delete')}
           </button>
         )
@@ -59,12 +64,11 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
           </tr>
         </thead>
         <tbody>
-          {form.draft.rows.map((row, index) => {
-            const invalid = form.problems.invalidRows.includes(index);
-            const serverError = canalsError && (canalsError.index === null || canalsError.index === index) ? t(canalsError.messageKey) : null;
+          {dialog.canals.map((canal, index) => {
+            const lengthError = fieldError(`rows.${index}.length`);
             return (
-              <tr key={row.name}>
-                <th scope="row" dir="ltr">{row.name}</th>
+              <tr key={canal}>
+                <th scope="row" dir="ltr">{canal}</th>
                 <td>
                   <input
                     type="text"
@@ -72,23 +76,20 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
                     dir="ltr"
                     autoComplete="off"
                     spellCheck={false}
-                    aria-label={t('toothPanel.canals.lengthOf', { canal: row.name })}
-                    aria-invalid={invalid || serverError ? true : undefined}
-                    value={row.length}
-                    disabled={form.busy}
-                    onChange={(event) => form.setRow(index, { length: event.target.value })}
+                    aria-label={t('toothPanel.canals.lengthOf', { canal })}
+                    aria-invalid={lengthError ? true : undefined}
+                    {...form.register(`rows.${index}.length`)}
+                    disabled={dialog.busy}
                   />
-                  {invalid && <p className="dialog__error" role="alert">{lengthError}</p>}
-                  {serverError && <p className="dialog__error" role="alert">{serverError}</p>}
+                  <FieldError text={lengthError} />
                 </td>
                 <td>
                   <input
                     type="text"
                     dir="auto"
-                    aria-label={t('toothPanel.canals.referencePointOf', { canal: row.name })}
-                    value={row.referencePoint}
-                    disabled={form.busy}
-                    onChange={(event) => form.setRow(index, { referencePoint: event.target.value })}
+                    aria-label={t('toothPanel.canals.referencePointOf', { canal })}
+                    {...form.register(`rows.${index}.referencePoint`)}
+                    disabled={dialog.busy}
                   />
                 </td>
               </tr>
@@ -96,23 +97,27 @@ export function CanalRecordDialog(props: CanalRecordDialogProps) {
           })}
         </tbody>
       </table>
-      {form.problems.noLength && <p className="dialog__error" role="alert">{t('toothPanel.canals.lengthRequired')}</p>}
+      <FieldError text={fieldError('rows.root') ?? fieldError('rows')} />
       <div className="dialog__field">
         <label htmlFor={pointsId}>{t('toothPanel.canals.referencePoints')}</label>
         <textarea
           id={pointsId}
           rows={2}
           dir="auto"
-          value={form.draft.referencePoints}
-          disabled={form.busy}
-          aria-invalid={form.fieldErrors['referencePoints'] ? true : undefined}
-          onChange={(event) => form.setReferencePoints(event.target.value)}
+          {...form.register('referencePoints')}
+          disabled={dialog.busy}
+          aria-invalid={pointsError ? true : undefined}
         />
-        {form.fieldErrors['referencePoints'] && (
-          <p className="dialog__error" role="alert">{t(form.fieldErrors['referencePoints'].messageKey)}</p>
-        )}
+        <FieldError text={pointsError} />
       </div>
-      <RecordDoctorAndDeletion form={form} doctors={doctors} deleteTexts="toothPanel.canals" />
+      <RecordDoctorAndDeletion
+        form={form}
+        visitId={dialog.visitId}
+        busy={dialog.busy}
+        deletion={dialog.deletion}
+        doctors={doctors}
+        deleteTexts="toothPanel.canals"
+      />
     </FormDialog>
   );
 }

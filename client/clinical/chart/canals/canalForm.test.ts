@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import {
-  canalChanges, canalProblems, canalsToSend, initialCanalDraft, newCanalInput, parseLength, sentRowIndex, type CanalDraft, type CanalRecordValue,
+  canalChanges, canalSchema, canalsToSend, initialCanalDraft, newCanalInput, parseLength, sentRowIndex, type CanalDraft, type CanalRecordValue,
 } from './canalForm';
 
 describe('working lengths', () => {
@@ -21,6 +21,15 @@ describe('working lengths', () => {
     expect(parseLength(text)).toBe(expected);
   });
 });
+
+/** The rows the schema refuses: those whose length is not a working length, and whether no canal has one. */
+function canalProblems(rows: CanalDraft['rows']) {
+  const issues = canalSchema.shape.rows.safeParse(rows).error?.issues ?? [];
+  return {
+    invalidRows: issues.flatMap((issue) => (issue.path.length > 0 ? [issue.path[0]] : [])),
+    noLength: issues.some((issue) => issue.path.length === 0),
+  };
+}
 
 const record: CanalRecordValue = {
   id: 'canal-1', tooth: 46, referencePoints: 'Cusps', doctorId: 'user-2', appointmentId: null,

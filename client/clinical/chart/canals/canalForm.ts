@@ -1,4 +1,5 @@
 // What the canal record dialog checks and sends.
+import { z } from 'zod';
 import type { CanalMeasurementInput, CanalRecordInput, CanalRecordUpdateInput } from '../../../src/gql/graphql';
 import { normalizeDigits } from '../../../foundation/locale/numbers/digits';
 import { canalNames } from '../../teeth/canals';
@@ -22,27 +23,6 @@ export interface CanalRecordValue {
   readonly doctor?: { readonly id: string; readonly name: string } | null;
 }
 
-/** One canal of the tooth as typed: the length as text (mm) and its reference point. */
-export interface CanalRow {
-  readonly name: string;
-  readonly length: string;
-  readonly referencePoint: string;
-}
-
-export interface CanalDraft {
-  readonly rows: readonly CanalRow[];
-  readonly referencePoints: string;
-  readonly doctorId: string | null;
-  readonly appointmentId: string | null;
-}
-
-export interface CanalProblems {
-  /** Row indexes whose length is not a working length. */
-  readonly invalidRows: readonly number[];
-  /** No canal has a length. */
-  readonly noLength: boolean;
-}
-
 /**
  * A typed working length in mm: null when blank, 'invalid' unless above 0 and at most 40 with at most one decimal
  * (Arabic-Indic digits and the Arabic decimal separator are read too).
@@ -54,6 +34,24 @@ export function parseLength(text: string): number | null | 'invalid' {
   const mm = Number(typed);
   return mm > 0 && mm <= MAX_WORKING_LENGTH_MM ? mm : 'invalid';
 }
+
+const canalRowSchema = z.object({
+  name: z.string(),
+  length: z.string().refine((length) => parseLength(length) !== 'invalid', 'toothPanel.canals.lengthInvalid'),
+  referencePoint: z.string(),
+});
+
+/** The canal dialog's fields: a row per canal of the tooth, at least one with a working length (messages are catalogue keys). */
+export const canalSchema = z.object({
+  rows: z.array(canalRowSchema).refine((rows) => rows.some((row) => parseLength(row.length) !== null), 'toothPanel.canals.lengthRequired'),
+  referencePoints: z.string(),
+  doctorId: z.string().nullable(),
+  appointmentId: z.string().nullable(),
+});
+
+/** One canal of the tooth as typed: the length as text (mm) and its reference point. */
+export type CanalRow = z.input<typeof canalRowSchema>;
+export type CanalDraft = z.input<typeof canalSchema>;
 
 /** One row per canal name of the tooth, filled from the record when there is one. */
 export function initialCanalDraft(
@@ -68,14 +66,6 @@ export function initialCanalDraft(
   });
   if (!record) return { rows, referencePoints: '', doctorId: defaultDoctorId, appointmentId };
   return { rows, referencePoints: record.referencePoints ?? '', doctorId: record.doctorId, appointmentId: record.appointmentId };
-}
-
-export function canalProblems(rows: readonly CanalRow[]): CanalProblems {
-  const lengths = rows.map((row) => parseLength(row.length));
-  return {
-    invalidRows: lengths.flatMap((length, index) => (length === 'invalid' ? [index] : [])),
-    noLength: lengths.every((length) => length === null),
-  };
 }
 
 /** The canals that have a length, with their trimmed reference point when not empty. */

@@ -1,19 +1,14 @@
-import { useState } from 'react';
 import { toast } from 'sonner';
 import { CreateCanalRecordDocument, DeleteCanalRecordDocument, UpdateCanalRecordDocument } from '../../../src/gql/graphql';
-import type { ApiError } from '../../../foundation/api/apiError';
 import { useSave, useSaveScope } from '../../../foundation/api/useSave';
+import { showSaveFailure } from '../../../foundation/forms/showSaveFailure';
+import { useZodForm } from '../../../foundation/forms/useZodForm';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
-import { recordFieldErrors, type ServerFieldError } from '../notes/recordErrors';
+import { toothRecordPlacement } from '../notes/recordErrors';
 import { useRecordDelete } from '../notes/useRecordDelete';
-import {
-  canalChanges, canalProblems, initialCanalDraft, newCanalInput, sentRowIndex, type CanalDraft, type CanalProblems, type CanalRecordValue, type CanalRow,
-} from './canalForm';
-
-const SHOWN_FIELDS = ['canals', 'referencePoints', 'doctorId', 'appointmentId', 'tooth'];
-const NO_PROBLEMS: CanalProblems = { invalidRows: [], noLength: false };
+import { canalChanges, canalSchema, initialCanalDraft, newCanalInput, sentRowIndex, type CanalDraft, type CanalRecordValue } from './canalForm';
 
 export interface CanalRecordDialogSettings {
   readonly patientId: string;
@@ -33,31 +28,17 @@ export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId
   const create = useSave(CreateCanalRecordDocument, settings);
   const update = useSave(UpdateCanalRecordDocument, settings);
   const remove = useSave(DeleteCanalRecordDocument, settings);
-  const [draft, setDraft] = useState<CanalDraft>(() => initialCanalDraft(tooth, record, defaultDoctorId, appointmentId));
-  const [problems, setProblems] = useState<CanalProblems>(NO_PROBLEMS);
-  const [fieldErrors, setFieldErrors] = useState<Record<string, ServerFieldError>>({});
-  const [error, setError] = useState<ApiError | null>(null);
+  const initial = initialCanalDraft(tooth, record, defaultDoctorId, appointmentId);
+  const form = useZodForm(canalSchema, initial);
   const visitId = record?.appointmentId ?? appointmentId;
   const deletion = useRecordDelete({
     send: record && (() => remove.run({ id: record.id }, { success: 'toothPanel.canals.deleted', after: onClose })),
     permission: 'DELETE_CANALS',
-    onFailed: setError,
+    onFailed: (failure) => showSaveFailure(form, failure),
   });
 
-  const change = (next: Partial<CanalDraft>) => {
-    setDraft((current) => ({ ...current, ...next }));
-    setProblems(NO_PROBLEMS);
-    setFieldErrors({});
-  };
-
-  const save = async () => {
+  const save = async (draft: CanalDraft) => {
     if (scope.flight.busy) return;
-    const found = canalProblems(draft.rows);
-    if (found.invalidRows.length > 0 || found.noLength) {
-      setProblems(found);
-      return;
-    }
-    setError(null);
     const done = { success: 'toothPanel.canals.saved', after: onClose };
     let outcome;
     if (record) {
@@ -72,28 +53,23 @@ export function useCanalRecordDialog({ patientId, tooth, record, defaultDoctorId
       outcome = await create.run({ input: newCanalInput(patientId, tooth, draft, me.user.id) }, done);
     }
     if (outcome.status !== 'failed') return;
-    const apiError = outcome.failure.error;
-    const placed = recordFieldErrors(apiError, SHOWN_FIELDS);
-    const canals = placed?.['canals'];
-    if (placed && canals && canals.index !== null) {
-      setFieldErrors({ ...placed, canals: { ...canals, index: sentRowIndex(draft.rows, canals.index) } });
-    } else if (placed) setFieldErrors(placed);
-    else setError(apiError);
+    // The server names a refused canal by its place among the canals sent, which skips the rows left blank.
+    const placement = toothRecordPlacement<CanalDraft>(['canals', 'referencePoints', 'doctorId', 'appointmentId', 'tooth'], (field, error) => {
+      if (field !== 'canals') return null;
+      const index = error.extensions['index'];
+      const row = typeof index === 'number' ? sentRowIndex(draft.rows, index) : null;
+      return row === null ? 'rows' : `rows.${row}.length`;
+    });
+    showSaveFailure(form, outcome.failure, placement);
   };
 
   return {
-    draft,
-    problems,
-    fieldErrors,
-    error,
+    form,
+    /** The canals of the tooth, one row each, in the order they are shown. */
+    canals: initial.rows.map((row) => row.name),
     busy: scope.flight.busy,
     visitId,
     deletion,
-    setRow: (index: number, next: Partial<CanalRow>) =>
-      change({ rows: draft.rows.map((row, at) => (at === index ? { ...row, ...next } : row)) }),
-    setReferencePoints: (referencePoints: string) => change({ referencePoints }),
-    setDoctorId: (doctorId: string | null) => change({ doctorId }),
-    setLinked: (linked: boolean) => change({ appointmentId: linked ? visitId : null }),
-    save: () => void save(),
+    save: () => void form.handleSubmit(save)(),
   };
 }

@@ -1,6 +1,9 @@
 import { useId } from 'react';
 import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
 import { FormDialog } from '../../../foundation/dialogs/FormDialog';
+import { FieldError } from '../../../foundation/forms/FieldError';
+import { formFailure } from '../../../foundation/forms/showSaveFailure';
+import { useFieldError } from '../../../foundation/forms/useFieldError';
 import { useLocale } from '../../../foundation/i18n/useLocale';
 import type { NoteRecord } from './noteForm';
 import { RecordDoctorAndDeletion } from './RecordDoctorAndDeletion';
@@ -25,7 +28,9 @@ export interface NoteDialogProps {
 /** Writes or edits a tooth note: body, link, star, templates, doctor and visit. */
 export function NoteDialog(props: NoteDialogProps) {
   const { t } = useLocale();
-  const form = useNoteDialog(props);
+  const dialog = useNoteDialog(props);
+  const { form } = dialog;
+  const fieldError = useFieldError(form);
   const doctors = useRecordDoctors(props.note?.doctor);
   const toothLabel = useToothLabel(props.tooth);
   const bodyId = useId();
@@ -37,38 +42,39 @@ export function NoteDialog(props: NoteDialogProps) {
   if (props.note) title = t('toothPanel.note.editTitle');
   else if (toothLabel !== null) title = t('toothPanel.note.toothTitle', { tooth: toothLabel });
 
-  const bodyError = form.problems.body ? t(`toothPanel.note.${form.problems.body}`) : form.fieldErrors['body'] && t(form.fieldErrors['body'].messageKey);
-  const urlError = form.problems.url ? t('toothPanel.note.urlInvalid') : form.fieldErrors['url'] && t(form.fieldErrors['url'].messageKey);
+  const bodyError = fieldError('body');
+  const urlError = fieldError('url');
 
   return (
     <FormDialog
       open
       onClose={props.onClose}
-      busy={form.busy}
+      busy={dialog.busy}
       title={title}
-      failure={form.error && t(`errors.${form.error.code}`)}
-      onSubmit={form.save}
+      failure={formFailure(form)}
+      dirty={form.formState.isDirty}
+      onSubmit={dialog.save}
       submitLabel={t('toothPanel.note.save')}
       cancelLabel={t('toothPanel.note.cancel')}
       extraActions={
-        form.deletion.available && (
-          <button type="button" className="button button--danger" disabled={form.busy} onClick={form.deletion.ask}>
+        dialog.deletion.available && (
+          <button type="button" className="button button--danger" disabled={dialog.busy} onClick={dialog.deletion.ask}>
             {t('toothPanel.note.delete')}
           </button>
         )
       }
     >
-      {form.groups.length > 0 && (
+      {dialog.groups.length > 0 && (
         <div className="dialog__field">
           <label htmlFor={templateId}>{t('toothPanel.note.template')}</label>
           <select
             id={templateId}
             value=""
-            disabled={form.busy}
-            onChange={(event) => event.target.value !== '' && form.chooseTemplate(event.target.value)}
+            disabled={dialog.busy}
+            onChange={(event) => event.target.value !== '' && dialog.chooseTemplate(event.target.value)}
           >
             <option value="">{t('toothPanel.note.chooseTemplate')}</option>
-            {form.groups.map((group) => (
+            {dialog.groups.map((group) => (
               <optgroup key={group.id} label={group.name}>
                 {group.templates.map((template) => (
                   <option key={template.id} value={template.body}>
@@ -86,12 +92,11 @@ export function NoteDialog(props: NoteDialogProps) {
           id={bodyId}
           rows={5}
           dir="auto"
-          value={form.draft.body}
-          disabled={form.busy}
+          {...form.register('body')}
+          disabled={dialog.busy}
           aria-invalid={bodyError ? true : undefined}
-          onChange={(event) => form.setBody(event.target.value)}
         />
-        {bodyError && <p className="dialog__error" role="alert">{bodyError}</p>}
+        <FieldError text={bodyError} />
       </div>
       <div className="dialog__field">
         <label htmlFor={urlId}>{t('toothPanel.note.url')}</label>
@@ -101,25 +106,31 @@ export function NoteDialog(props: NoteDialogProps) {
           dir="ltr"
           spellCheck={false}
           autoComplete="off"
-          value={form.draft.url}
-          disabled={form.busy}
+          {...form.register('url')}
+          disabled={dialog.busy}
           aria-invalid={urlError ? true : undefined}
-          onChange={(event) => form.setUrl(event.target.value)}
         />
-        {urlError && <p className="dialog__error" role="alert">{urlError}</p>}
+        <FieldError text={urlError} />
       </div>
       <div className="dialog__check">
-        <input id={starId} type="checkbox" checked={form.draft.starred} disabled={form.busy} onChange={(event) => form.setStarred(event.target.checked)} />
+        <input id={starId} type="checkbox" {...form.register('starred')} disabled={dialog.busy} />
         <label htmlFor={starId}>{t('toothPanel.note.star')}</label>
       </div>
-      <RecordDoctorAndDeletion form={form} doctors={doctors} deleteTexts="toothPanel.note" />
+      <RecordDoctorAndDeletion
+        form={form}
+        visitId={dialog.visitId}
+        busy={dialog.busy}
+        deletion={dialog.deletion}
+        doctors={doctors}
+        deleteTexts="toothPanel.note"
+      />
       <ConfirmDialog
-        open={form.pendingTemplate !== null}
+        open={dialog.pendingTemplate !== null}
         title={t('toothPanel.note.replaceTitle')}
         confirmLabel={t('toothPanel.note.replace')}
         cancelLabel={t('toothPanel.note.keep')}
-        onConfirm={form.confirmTemplate}
-        onCancel={form.cancelTemplate}
+        onConfirm={dialog.confirmTemplate}
+        onCancel={dialog.cancelTemplate}
       />
     </FormDialog>
   );

@@ -1,57 +1,67 @@
+import { useController, type UseFormReturn } from 'react-hook-form';
 import { ConfirmDialog } from '../../../foundation/dialogs/ConfirmDialog';
+import { FieldError } from '../../../foundation/forms/FieldError';
+import { useFieldError } from '../../../foundation/forms/useFieldError';
 import { useT } from '../../../foundation/i18n/useLocale';
-import type { ServerFieldError } from './recordErrors';
 import type { DoctorOption } from './recordDoctors';
 import { RecordDoctorVisit } from './RecordDoctorVisit';
 
-/** What a tooth record's dialog holds that this part shows: its doctor, its visit, its refusals and its deletion. */
-export interface ToothRecordForm {
-  readonly draft: { readonly doctorId: string | null; readonly appointmentId: string | null };
-  readonly visitId: string | null;
-  readonly busy: boolean;
-  readonly fieldErrors: Readonly<Record<string, ServerFieldError | undefined>>;
-  readonly setDoctorId: (doctorId: string | null) => void;
-  readonly setLinked: (linked: boolean) => void;
-  readonly deletion: { readonly confirming: boolean; readonly confirm: () => void; readonly cancel: () => void };
+/** The fields every tooth record's form holds under these names. */
+export interface ToothRecordValues {
+  doctorId: string | null;
+  appointmentId: string | null;
 }
 
-export interface RecordDoctorAndDeletionProps {
-  readonly form: ToothRecordForm;
+export interface RecordDoctorAndDeletionProps<TInput extends ToothRecordValues> {
+  readonly form: UseFormReturn<TInput, unknown, TInput>;
+  /** The visit the record may be linked to. */
+  readonly visitId: string | null;
+  readonly busy: boolean;
+  readonly deletion: { readonly confirming: boolean; readonly confirm: () => void; readonly cancel: () => void };
   readonly doctors: readonly DoctorOption[];
   /** The catalogue prefix of the record's delete question: `<prefix>.deleteTitle`, `.deleteBody`, `.delete`. */
   readonly deleteTexts: string;
 }
 
 /** The closing part of a tooth record's dialog: doctor and visit, a refusal about the tooth, and the delete question. */
-export function RecordDoctorAndDeletion({ form, doctors, deleteTexts }: RecordDoctorAndDeletionProps) {
+export function RecordDoctorAndDeletion<TInput extends ToothRecordValues>({
+  form,
+  visitId,
+  busy,
+  deletion,
+  doctors,
+  deleteTexts,
+}: RecordDoctorAndDeletionProps<TInput>) {
   const t = useT();
-  const errorText = (field: string) => {
-    const error = form.fieldErrors[field];
-    return error && t(error.messageKey);
-  };
-  const toothError = errorText('tooth');
+  // Each record's form holds these two fields by these names; the form library cannot follow that through TInput.
+  const record = form as unknown as UseFormReturn<ToothRecordValues>;
+  const doctor = useController({ control: record.control, name: 'doctorId' }).field;
+  const visit = useController({ control: record.control, name: 'appointmentId' }).field;
+  const fieldError = useFieldError(record);
   return (
     <>
       <RecordDoctorVisit
         doctors={doctors}
-        doctorId={form.draft.doctorId}
-        onDoctorChange={form.setDoctorId}
-        visitId={form.visitId}
-        linked={form.draft.appointmentId !== null}
-        onLinkedChange={form.setLinked}
-        disabled={form.busy}
-        doctorError={errorText('doctorId')}
-        visitError={errorText('appointmentId')}
+        doctorId={doctor.value}
+        onDoctorChange={doctor.onChange}
+        doctorRef={doctor.ref}
+        visitId={visitId}
+        linked={visit.value !== null}
+        onLinkedChange={(linked) => visit.onChange(linked ? visitId : null)}
+        visitRef={visit.ref}
+        disabled={busy}
+        doctorError={fieldError('doctorId')}
+        visitError={fieldError('appointmentId')}
       />
-      {toothError && <p className="dialog__error" role="alert">{toothError}</p>}
+      <FieldError text={fieldError('root.tooth')} />
       <ConfirmDialog
-        open={form.deletion.confirming}
+        open={deletion.confirming}
         title={t(`${deleteTexts}.deleteTitle`)}
         body={t(`${deleteTexts}.deleteBody`)}
         confirmLabel={t(`${deleteTexts}.delete`)}
         tone="danger"
-        onConfirm={form.deletion.confirm}
-        onCancel={form.deletion.cancel}
+        onConfirm={deletion.confirm}
+        onCancel={deletion.cancel}
       />
     </>
   );

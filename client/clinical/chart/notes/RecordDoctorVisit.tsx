@@ -1,4 +1,5 @@
-import { useId } from 'react';
+import { useId, type Ref } from 'react';
+import { FieldError } from '../../../foundation/forms/FieldError';
 import { useT } from '../../../foundation/i18n/useLocale';
 import type { DoctorOption } from './recordDoctors';
 
@@ -6,10 +7,13 @@ export interface RecordDoctorVisitProps {
   readonly doctors: readonly DoctorOption[];
   readonly doctorId: string | null;
   readonly onDoctorChange: (doctorId: string | null) => void;
+  /** The doctor choice, focused when a save is refused for it. */
+  readonly doctorRef?: Ref<HTMLSelectElement>;
   /** The visit the record may be linked to; without one the visit choice is not shown. */
   readonly visitId: string | null;
   readonly linked: boolean;
   readonly onLinkedChange: (linked: boolean) => void;
+  readonly visitRef?: Ref<HTMLInputElement>;
   readonly disabled: boolean;
   readonly doctorError?: string | null;
   readonly visitError?: string | null;
@@ -26,6 +30,7 @@ export function RecordDoctorVisit(props: RecordDoctorVisitProps) {
         <label htmlFor={doctorFieldId}>{t('toothPanel.note.doctor')}</label>
         <select
           id={doctorFieldId}
+          ref={props.doctorRef}
           value={props.doctorId ?? ''}
           disabled={props.disabled}
           aria-invalid={props.doctorError ? true : undefined}
@@ -38,19 +43,21 @@ export function RecordDoctorVisit(props: RecordDoctorVisitProps) {
             </option>
           ))}
         </select>
-        {props.doctorError && <p className="dialog__error" role="alert">{props.doctorError}</p>}
+        <FieldError text={props.doctorError} />
       </div>
       {props.visitId !== null && (
         <div className="dialog__check">
           <input
             id={visitFieldId}
+            ref={props.visitRef}
             type="checkbox"
             checked={props.linked}
             disabled={props.disabled}
+            aria-invalid={props.visitError ? true : undefined}
             onChange={(event) => props.onLinkedChange(event.target.checked)}
           />
           <label htmlFor={visitFieldId}>{t('toothPanel.note.linkedVisit')}</label>
-          {props.visitError && <p className="dialog__error" role="alert">{props.visitError}</p>}
+          <FieldError text={props.visitError} />
         </div>
       )}
     </>

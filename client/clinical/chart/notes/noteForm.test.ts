@@ -1,9 +1,15 @@
 import { describe, expect, it } from 'vitest';
-import { initialNoteDraft, newNoteInput, noteChanges, noteProblems, templateChoice, type NoteDraft, type NoteRecord } from './noteForm';
+import { initialNoteDraft, newNoteInput, noteChanges, noteSchema, templateChoice, type NoteDraft, type NoteRecord } from './noteForm';
 import { doctorOptions, todayRange } from './recordDoctors';
 import { Temporal } from 'temporal-polyfill';
 
 const draft = (fields: Partial<NoteDraft> = {}): NoteDraft => ({ body: 'Cold sensitivity', url: '', starred: false, doctorId: null, appointmentId: null, ...fields });
+
+/** The schema's message for each refused field, by the last part of its catalogue key. */
+function noteProblems(value: NoteDraft): Record<string, string> {
+  const issues = noteSchema.safeParse(value).error?.issues ?? [];
+  return Object.fromEntries(issues.map((issue) => [issue.path.join('.'), issue.message.replace('toothPanel.note.', '')]));
+}
 
 const stored: NoteRecord = { id: 'note-1', body: 'Cold sensitivity', url: 'https://scan.test/1', starred: false, doctorId: 'user-2', appointmentId: 'visit-1' };
 

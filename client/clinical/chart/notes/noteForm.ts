@@ -1,4 +1,5 @@
 // What the note dialog checks and sends.
+import { z } from 'zod';
 import type { NoteInput, NoteUpdateInput } from '../../../src/gql/graphql';
 
 export const NOTE_BODY_MAX = 10000;
@@ -15,19 +16,19 @@ export interface NoteRecord {
   readonly doctor?: { readonly id: string; readonly name: string } | null;
 }
 
-export interface NoteDraft {
-  readonly body: string;
-  readonly url: string;
-  readonly starred: boolean;
-  readonly doctorId: string | null;
-  readonly appointmentId: string | null;
-}
+/** The note dialog's fields and what they must hold before anything is sent (messages are catalogue keys). */
+export const noteSchema = z.object({
+  body: z
+    .string()
+    .refine((body) => body.trim() !== '', 'toothPanel.note.bodyRequired')
+    .refine((body) => body.trim().length <= NOTE_BODY_MAX, 'toothPanel.note.bodyTooLong'),
+  url: z.string().refine((url) => url.trim() === '' || isWebLink(url.trim()), 'toothPanel.note.urlInvalid'),
+  starred: z.boolean(),
+  doctorId: z.string().nullable(),
+  appointmentId: z.string().nullable(),
+});
 
-export type NoteProblem = 'bodyRequired' | 'bodyTooLong' | 'urlInvalid';
-export interface NoteProblems {
-  readonly body?: NoteProblem;
-  readonly url?: NoteProblem;
-}
+export type NoteDraft = z.input<typeof noteSchema>;
 
 /** An address with the http or https scheme. */
 export function isWebLink(text: string): boolean {
@@ -38,16 +39,6 @@ export function isWebLink(text: string): boolean {
   } catch {
     return false;
   }
-}
-
-export function noteProblems(draft: NoteDraft): NoteProblems {
-  const body = draft.body.trim();
-  const url = draft.url.trim();
-  const problems: { body?: NoteProblem; url?: NoteProblem } = {};
-  if (body === '') problems.body = 'bodyRequired';
-  else if (body.length > NOTE_BODY_MAX) problems.body = 'bodyTooLong';
-  if (url !== '' && !isWebLink(url)) problems.url = 'urlInvalid';
-  return problems;
 }
 
 /**

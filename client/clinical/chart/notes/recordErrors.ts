@@ -1,22 +1,19 @@
+import type { FieldValues, Path } from 'react-hook-form';
 import type { ApiError } from '../../../foundation/api/apiError';
-import { serverFieldErrors } from '../../../foundation/forms/serverFieldErrors';
+import type { ServerFieldPlacement } from '../../../foundation/forms/showSaveFailure';
 import { reasonKey } from '../findingInput';
 
-export interface ServerFieldError {
-  /** The catalogue key of the message shown at the field. */
-  readonly messageKey: string;
-  /** The list item the server named, when it named one. */
-  readonly index: number | null;
-}
-
 /**
- * Where a refused save puts its message: for a VALIDATION error naming fields the dialog shows, each of them with
- * the reason's text (or "Check this field."); null when the error belongs to no shown field.
+ * Where a tooth record's refused save shows: on the dialog's own fields (the first one shown takes the focus) with
+ * the reason's text, or "Check this field."; a refusal about the tooth under the doctor and visit.
  */
-export function recordFieldErrors(error: ApiError, shownFields: readonly string[]): Record<string, ServerFieldError> | null {
-  const index = error.extensions['index'];
-  const messageKey = reasonKey(error.extensions['reason']);
-  const placed = Object.keys(serverFieldErrors(error, { fields: shownFields }, messageKey));
-  if (placed.length === 0) return null;
-  return Object.fromEntries(placed.map((field) => [field, { messageKey, index: typeof index === 'number' ? index : null }]));
+export function toothRecordPlacement<TInput extends FieldValues>(
+  fields: readonly string[],
+  at?: (field: string, error: ApiError) => Path<TInput> | null,
+): ServerFieldPlacement<TInput> {
+  return {
+    fields,
+    message: (error) => reasonKey(error.extensions['reason']),
+    at: (field, error) => (field === 'tooth' ? 'root.tooth' : (at?.(field, error) ?? (field as Path<TInput>))),
+  };
 }

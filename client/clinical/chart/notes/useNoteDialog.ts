@@ -2,16 +2,17 @@ import { useQuery } from '@apollo/client/react';
 import { useState } from 'react';
 import { toast } from 'sonner';
 import { CreateNoteDocument, DeleteNoteDocument, NoteTemplatePickerDocument, UpdateNoteDocument } from '../../../src/gql/graphql';
-import type { ApiError } from '../../../foundation/api/apiError';
 import { useSave, useSaveScope } from '../../../foundation/api/useSave';
+import { showSaveFailure } from '../../../foundation/forms/showSaveFailure';
+import { useZodForm } from '../../../foundation/forms/useZodForm';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { chartKeys } from '../keys';
-import { initialNoteDraft, newNoteInput, noteChanges, noteProblems, templateChoice, type NoteDraft, type NoteProblems, type NoteRecord } from './noteForm';
-import { recordFieldErrors, type ServerFieldError } from './recordErrors';
+import { initialNoteDraft, newNoteInput, noteChanges, noteSchema, templateChoice, type NoteDraft, type NoteRecord } from './noteForm';
+import { toothRecordPlacement } from './recordErrors';
 import { useRecordDelete } from './useRecordDelete';
 
-const SHOWN_FIELDS = ['body', 'url', 'doctorId', 'appointmentId', 'tooth'];
+const PLACEMENT = toothRecordPlacement<NoteDraft>(['body', 'url', 'doctorId', 'appointmentId', 'tooth']);
 
 export interface NoteDialogSettings {
   readonly patientId: string;
@@ -22,7 +23,7 @@ export interface NoteDialogSettings {
   readonly onClose: () => void;
 }
 
-/** The note dialog's state: the draft, templates with the replace confirmation, checks, deleting, and one request at a time. */
+/** The note dialog's state: the form, templates with the replace confirmation, deleting, and one request at a time. */
 export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appointmentId, onClose }: NoteDialogSettings) {
   const t = useT();
   const { me } = useShell();
@@ -32,10 +33,7 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
   const update = useSave(UpdateNoteDocument, settings);
   const remove = useSave(DeleteNoteDocument, settings);
   const templates = useQuery(NoteTemplatePickerDocument);
-  const [draft, setDraft] = useState<NoteDraft>(() => initialNoteDraft(note, defaultDoctorId, appointmentId));
-  const [problems, setProblems] = useState<NoteProblems>({});
-  const [fieldErrors, setFieldErrors] = useState<Record<string, ServerFieldError>>({});
-  const [error, setError] = useState<ApiError | null>(null);
+  const form = useZodForm(noteSchema, initialNoteDraft(note, defaultDoctorId, appointmentId));
   const [pendingTemplate, setPendingTemplate] = useState<string | null>(null);
   const visitId = note?.appointmentId ?? appointmentId;
   const groups = templates.data?.noteTemplateGroups ?? [];
@@ -43,23 +41,14 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
   const deletion = useRecordDelete({
     send: note && (() => remove.run({ id: note.id }, { success: 'toothPanel.note.deleted', after: onClose })),
     permission: 'DELETE_NOTES',
-    onFailed: setError,
+    onFailed: (failure) => showSaveFailure(form, failure),
   });
 
-  const change = (next: Partial<NoteDraft>) => {
-    setDraft((current) => ({ ...current, ...next }));
-    setProblems({});
-    setFieldErrors({});
-  };
+  const setBody = (body: string) =>
+    form.setValue('body', body, { shouldDirty: true, shouldValidate: form.formState.isSubmitted });
 
-  const save = async () => {
+  const save = async (draft: NoteDraft) => {
     if (scope.flight.busy) return;
-    const found = noteProblems(draft);
-    if (found.body || found.url) {
-      setProblems(found);
-      return;
-    }
-    setError(null);
     const done = { success: 'toothPanel.note.saved', after: onClose };
     let outcome;
     if (note) {
@@ -73,37 +62,26 @@ export function useNoteDialog({ patientId, tooth, note, defaultDoctorId, appoint
     } else {
       outcome = await create.run({ input: newNoteInput(patientId, tooth, draft, me.user.id) }, done);
     }
-    if (outcome.status !== 'failed') return;
-    const placed = recordFieldErrors(outcome.failure.error, SHOWN_FIELDS);
-    if (placed) setFieldErrors(placed);
-    else setError(outcome.failure.error);
+    if (outcome.status === 'failed') showSaveFailure(form, outcome.failure, PLACEMENT);
   };
 
   return {
-    draft,
-    problems,
-    fieldErrors,
-    error,
+    form,
     busy: scope.flight.busy,
     groups,
     visitId,
     pendingTemplate,
     deletion,
-    setBody: (body: string) => change({ body }),
-    setUrl: (url: string) => change({ url }),
-    setStarred: (starred: boolean) => change({ starred }),
-    setDoctorId: (doctorId: string | null) => change({ doctorId }),
-    setLinked: (linked: boolean) => change({ appointmentId: linked ? visitId : null }),
     /** Fills the body from a template, or asks first when that would replace the user's own text. */
     chooseTemplate: (body: string) => {
-      if (templateChoice(draft.body, templateBodies) === 'replace') change({ body });
+      if (templateChoice(form.getValues('body'), templateBodies) === 'replace') setBody(body);
       else setPendingTemplate(body);
     },
     confirmTemplate: () => {
-      if (pendingTemplate !== null) change({ body: pendingTemplate });
+      if (pendingTemplate !== null) setBody(pendingTemplate);
       setPendingTemplate(null);
     },
     cancelTemplate: () => setPendingTemplate(null),
-    save: () => void save(),
+    save: () => void form.handleSubmit(save)(),
   };
 }

@@ -1,6 +1,5 @@
 import { useState } from 'react';
-import type { ApiError } from '../../../foundation/api/apiError';
-import type { SaveOutcome } from '../../../foundation/api/useSave';
+import type { SaveFailure, SaveOutcome } from '../../../foundation/api/useSave';
 import { usePermission } from '../../../foundation/shell/access/usePermission';
 import type { PermissionName } from '../../../src/gql/contract';
 import { useDeleteAllowed } from '../useChartData';
@@ -13,7 +12,7 @@ export interface RecordDeleteSettings {
   readonly send: (() => Promise<SaveOutcome<unknown>>) | null;
   /** The permission that lets the user delete this kind of record. */
   readonly permission: PermissionName;
-  readonly onFailed: (error: ApiError) => void;
+  readonly onFailed: (failure: SaveFailure) => void;
 }
 
 /**
@@ -29,7 +28,7 @@ export function useRecordDelete({ send, permission, onFailed }: RecordDeleteSett
     setConfirming(false);
     if (!send) return;
     void send().then((outcome) => {
-      if (outcome.status === 'failed') onFailed(outcome.failure.error);
+      if (outcome.status === 'failed') onFailed(outcome.failure);
     });
   };
 

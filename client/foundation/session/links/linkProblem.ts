@@ -1,4 +1,4 @@
-import { toApiError } from '../../api/toApiError';
+import { plainApiError } from '../../api/plainApiError';
 import type { ApiError } from '../../api/apiError';
 
 /** Why a link could not be used: it expired (or was used), or the server answered with another error. */
@@ -8,6 +8,6 @@ export const EXPIRED: LinkProblem = { kind: 'expired' };
 
 /** A failed link request: NOT_FOUND means the token is spent or expired; anything else keeps its code. */
 export function linkProblemOf(error: unknown): LinkProblem {
-  const apiError = toApiError(error);
+  const apiError = plainApiError(error);
   return apiError.code === 'NOT_FOUND' ? EXPIRED : { kind: 'failed', error: apiError };
 }

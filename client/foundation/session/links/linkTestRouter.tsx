@@ -12,8 +12,8 @@ import { render } from '@testing-library/react';
 import { StrictMode, type ComponentType } from 'react';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
-import type { Services } from '../../app/services';
-import { ServicesProvider } from '../../app/ServicesProvider';
+import { StartServicesProvider } from '../../app/ServicesProvider';
+import type { StartServices } from '../../app/startServices';
 import { searchParser } from '../../routing/searchRules';
 import { forgotSearchSchema, tokenSearchSchema } from '../routing/searchSchemas';
 
@@ -32,7 +32,7 @@ function Arrived() {
 export function renderLinkScreen(
   address: string,
   screens: LinkScreens,
-  services: Partial<Services>,
+  services: Partial<StartServices>,
   { locale = 'en' as Language } = {},
 ) {
   const rootRoute = createRootRoute({ component: Outlet });
@@ -55,11 +55,11 @@ export function renderLinkScreen(
   const router: AnyRouter = createRouter({ routeTree: rootRoute.addChildren([...routes, signIn, home]), history });
   const view = render(
     <StrictMode>
-      <ServicesProvider services={services as Services}>
+      <StartServicesProvider services={services as StartServices}>
         <I18nProvider locale={locale}>
           <RouterProvider router={router} />
         </I18nProvider>
-      </ServicesProvider>
+      </StartServicesProvider>
     </StrictMode>,
   );
   return { ...view, router, history };

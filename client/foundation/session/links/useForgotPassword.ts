@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import type { ApiError } from '../../api/apiError';
-import { toApiError } from '../../api/toApiError';
-import { useServices } from '../../app/servicesContext';
+import { plainApiError } from '../../api/plainApiError';
+import { useStartServices } from '../../app/servicesContext';
 import { useSingleFlight } from '../../hooks/useSingleFlight';
 import { readLastCompanyLogin } from '../routing/lastCompanyLogin';
 import { firstProblemField, forgotProblems, type ForgotField, type ForgotProblems } from './forgotForm';
@@ -23,7 +23,7 @@ export interface ForgotPasswordForm {
 
 /** The request for a reset link: clinic login from the address, else the last one used on this device. */
 export function useForgotPassword(companyLoginFromAddress: string | undefined): ForgotPasswordForm {
-  const { authApi } = useServices();
+  const { authApi } = useStartServices();
   const flight = useSingleFlight();
   const [companyLogin, setCompanyLogin] = useState(() => companyLoginFromAddress ?? readLastCompanyLogin());
   const [email, setEmail] = useState('');
@@ -40,7 +40,7 @@ export function useForgotPassword(companyLoginFromAddress: string | undefined): 
         await authApi.forgotPassword(companyLogin.trim(), email.trim());
         setFeedback({ kind: 'sent' });
       } catch (error) {
-        setFeedback({ kind: 'failed', error: toApiError(error) });
+        setFeedback({ kind: 'failed', error: plainApiError(error) });
       }
     });
     return null;

@@ -1,7 +1,7 @@
 import { toast } from 'sonner';
 import { ApiError } from '../../api/apiError';
-import { toApiError } from '../../api/toApiError';
-import { useServices } from '../../app/servicesContext';
+import { plainApiError } from '../../api/plainApiError';
+import { useStartServices } from '../../app/servicesContext';
 import { useT } from '../../i18n/useLocale';
 import type { Translate } from '../../i18n/translator';
 import { passwordResetTokenOf } from '../authApi';
@@ -33,7 +33,7 @@ async function endCurrentSession(session: ClientSession, t: Translate): Promise<
 
 /** Signs in with a sign-in link's token and opens the app; a missing token reads as an expired link. */
 export function useLinkSignIn(token: string | undefined): LinkSignInState {
-  const { authApi, session } = useServices();
+  const { authApi, session } = useStartServices();
   const t = useT();
   const finishSignIn = useFinishSignIn();
 
@@ -42,7 +42,7 @@ export function useLinkSignIn(token: string | undefined): LinkSignInState {
     try {
       tokens = await authApi.signInWithLink(value);
     } catch (error) {
-      const apiError = toApiError(error);
+      const apiError = plainApiError(error);
       const resetToken = passwordResetTokenOf(apiError);
       return resetToken === undefined ? linkProblemOf(apiError) : { kind: 'mustReset', resetToken };
     }

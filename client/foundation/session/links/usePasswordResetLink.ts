@@ -1,6 +1,6 @@
 import { useRouter } from '@tanstack/react-router';
 import { useState } from 'react';
-import { useServices } from '../../app/servicesContext';
+import { useStartServices } from '../../app/servicesContext';
 import type { NewPasswordFormOptions } from '../password/useNewPasswordForm';
 
 export interface PasswordResetLink {
@@ -12,7 +12,7 @@ export interface PasswordResetLink {
 
 /** Setting a new password with a one-time reset token; done leads to sign-in with the "password changed" note. */
 export function usePasswordResetLink(token: string | undefined): PasswordResetLink {
-  const { authApi } = useServices();
+  const { authApi } = useStartServices();
   const router = useRouter();
   const [expiredToken, setExpiredToken] = useState<string | undefined>(undefined);
   return {

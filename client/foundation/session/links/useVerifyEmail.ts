@@ -1,4 +1,4 @@
-import { useServices } from '../../app/servicesContext';
+import { useStartServices } from '../../app/servicesContext';
 import { EXPIRED, linkProblemOf, type LinkProblem } from './linkProblem';
 import { useLinkAction } from './useLinkAction';
 
@@ -6,7 +6,7 @@ export type VerifyEmailState = { readonly kind: 'checking' } | { readonly kind: 
 
 /** Confirms the e-mail address of a verification link's token; a missing token reads as an expired link. */
 export function useVerifyEmail(token: string | undefined): VerifyEmailState {
-  const { authApi } = useServices();
+  const { authApi } = useStartServices();
   const result = useLinkAction(token, async (value): Promise<VerifyEmailState> => {
     try {
       await authApi.validateEmail(value);

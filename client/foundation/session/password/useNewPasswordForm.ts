@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { toApiError } from '../../api/toApiError';
+import { plainApiError } from '../../api/plainApiError';
 import { useSingleFlight } from '../../hooks/useSingleFlight';
 import type { Message } from '../signin/signInRules';
 import { messageOfCode } from '../signin/signInRules';
@@ -60,7 +60,7 @@ export function useNewPasswordForm({ send, onDone, onExpired }: NewPasswordFormO
       try {
         await send(password);
       } catch (error) {
-        const apiError = toApiError(error);
+        const apiError = plainApiError(error);
         if (apiError.code === 'NOT_FOUND') onExpired();
         else if (apiError.code === 'VALIDATION') {
           setRefused(true);

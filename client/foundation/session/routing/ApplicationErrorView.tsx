@@ -1,6 +1,6 @@
 import { useRouter, type ErrorComponentProps } from '@tanstack/react-router';
 import { ApiError, isTerminalSessionCode, isUnreachable } from '../../api/apiError';
-import { useServices } from '../../app/servicesContext';
+import { useStartServices } from '../../app/servicesContext';
 import { useSingleFlight } from '../../hooks/useSingleFlight';
 import { useT } from '../../i18n/useLocale';
 
@@ -8,7 +8,7 @@ import { useT } from '../../i18n/useLocale';
 export function ApplicationErrorView({ error, reset }: ErrorComponentProps) {
   const t = useT();
   const router = useRouter();
-  const { session } = useServices();
+  const { session } = useStartServices();
   const retry = useSingleFlight();
 
   if (error instanceof ApiError && isTerminalSessionCode(error.code)) {

@@ -1,6 +1,6 @@
 import { useCallback } from 'react';
 import { useRouter } from '@tanstack/react-router';
-import { useServices } from '../../app/servicesContext';
+import { useStartServices } from '../../app/servicesContext';
 import { leaveSession, type LeavingRouter } from './leaving';
 import { safeReturnPath } from './safeReturnPath';
 
@@ -38,7 +38,8 @@ export async function finishSignIn({ graphqlClient, router, redirect, via }: Fin
 
 /** `finishSignIn` bound to the app's services and router. */
 export function useFinishSignIn(): (redirect: unknown, via: SignInVia) => Promise<void> {
-  const { graphqlClient } = useServices();
+  // The signed-in area's GraphQL store, if an earlier session in this page built one.
+  const graphqlClient = useStartServices().signedIn;
   const router = useRouter();
   return useCallback(
     (redirect: unknown, via: SignInVia) => finishSignIn({ graphqlClient, router, redirect, via }),

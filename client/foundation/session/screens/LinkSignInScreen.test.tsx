@@ -2,7 +2,7 @@ import { screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from '../../api/apiError';
-import type { Services } from '../../app/services';
+import type { StartServices } from '../../app/startServices';
 import type { AuthApi } from '../authApi';
 import { renderLinkScreen } from '../links/linkTestRouter';
 import type { SessionState, SessionTokens } from '../types';
@@ -40,8 +40,8 @@ function renderLink(address: string, { signInWithLink = async () => TOKENS, stat
       if (acceptFails) throw new Error('store refused the token');
     }),
   };
-  const graphqlClient = { clearStore: vi.fn(async () => steps.push('clearStore')) };
-  const services = { authApi, session, graphqlClient } as unknown as Partial<Services>;
+  const signedIn = { clearStore: vi.fn(async () => void steps.push('clearStore')) };
+  const services = { authApi, session, signedIn } as unknown as Partial<StartServices>;
   const view = renderLinkScreen(address, { '/auth/link': LinkSignInScreen }, services);
   return { ...view, authApi, session, steps };
 }

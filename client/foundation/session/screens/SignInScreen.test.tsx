@@ -3,8 +3,8 @@ import { act, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from '../../api/apiError';
-import type { Services } from '../../app/services';
-import { ServicesProvider } from '../../app/ServicesProvider';
+import { StartServicesProvider } from '../../app/ServicesProvider';
+import type { StartServices } from '../../app/startServices';
 import { I18nProvider } from '../../i18n/I18nProvider';
 import type { Language } from '../../i18n/languages';
 import type { AuthApi } from '../authApi';
@@ -23,8 +23,8 @@ function Landing() {
 function setUp(address = '/sign-in', authApi: Partial<AuthApi> = {}, locale: Language = 'en') {
   const api = { signIn: vi.fn(), confirmTwoFactorToken: vi.fn(), resendVerification: vi.fn(), resetPassword: vi.fn(), ...authApi };
   const session = { accept: vi.fn(async () => undefined) };
-  const graphqlClient = { clearStore: vi.fn(async () => undefined) };
-  const services = { authApi: api, session, graphqlClient } as unknown as Services;
+  const signedIn = { clearStore: vi.fn(async () => undefined) };
+  const services = { authApi: api, session, signedIn } as unknown as StartServices;
 
   const root = createRootRoute();
   const signIn = createRoute({
@@ -39,13 +39,13 @@ function setUp(address = '/sign-in', authApi: Partial<AuthApi> = {}, locale: Lan
   const router = createRouter({ routeTree: root.addChildren([signIn, elsewhere]), history: createMemoryHistory({ initialEntries: [address] }) });
 
   render(
-    <ServicesProvider services={services}>
+    <StartServicesProvider services={services}>
       <I18nProvider locale={locale}>
         <RouterProvider router={router} />
       </I18nProvider>
-    </ServicesProvider>,
+    </StartServicesProvider>,
   );
-  return { api, session, graphqlClient, user: userEvent.setup() };
+  return { api, session, signedIn, user: userEvent.setup() };
 }
 
 const field = (name: string) => screen.findByLabelText(name);
@@ -60,7 +60,7 @@ describe('sign-in screen', () => {
   afterEach(() => localStorage.clear());
 
   it('signs in with trimmed entries and the untrimmed password, keeps the clinic login and opens the checked redirect', async () => {
-    const { api, session, graphqlClient, user } = setUp('/sign-in?redirect=%2Fpatients%3Fq%3D1', {
+    const { api, session, signedIn, user } = setUp('/sign-in?redirect=%2Fpatients%3Fq%3D1', {
       signIn: vi.fn(async () => ({ kind: 'signedIn' as const, tokens: TOKENS })),
     });
     await fillCredentials(user, ' Demo#2026 ');
@@ -69,7 +69,7 @@ describe('sign-in screen', () => {
     expect(await screen.findByTestId('landed')).toHaveProperty('textContent', '/patients?q=1');
     expect(api.signIn).toHaveBeenCalledWith({ companyLogin: 'demo', identifier: 'owner', password: ' Demo#2026 ' });
     expect(session.accept).toHaveBeenCalledWith(TOKENS);
-    expect(graphqlClient.clearStore).toHaveBeenCalled();
+    expect(signedIn.clearStore).toHaveBeenCalled();
     expect(localStorage.getItem(LAST_COMPANY_LOGIN_KEY)).toBe('demo');
   });
 

@@ -2,7 +2,7 @@
 // failure leads. The hooks apply them; the tables in the tests pin them.
 
 import type { ApiError } from '../../api/apiError';
-import { toApiError } from '../../api/toApiError';
+import { plainApiError } from '../../api/plainApiError';
 import { normalizeDigits } from '../../locale/numbers/digits';
 import { passwordResetTokenOf } from '../authApi';
 import type { SignedOutReason } from '../types';
@@ -82,7 +82,7 @@ export type SignInFailure =
 
 /** Where a refused sign-in leads. */
 export function signInFailure(error: unknown): SignInFailure {
-  const apiError = toApiError(error);
+  const apiError = plainApiError(error);
   const resetToken = passwordResetTokenOf(apiError);
   if (resetToken !== undefined) return { kind: 'forcedReset', resetToken };
   return {
@@ -114,7 +114,7 @@ export type TwoStepFailure =
 
 /** Where a refused verification code leads. */
 export function twoStepFailure(error: unknown): TwoStepFailure {
-  const apiError = toApiError(error);
+  const apiError = plainApiError(error);
   const resetToken = passwordResetTokenOf(apiError);
   if (resetToken !== undefined) return { kind: 'forcedReset', resetToken };
   switch (apiError.code) {

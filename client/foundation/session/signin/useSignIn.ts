@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { useRouter } from '@tanstack/react-router';
-import { toApiError } from '../../api/toApiError';
-import { useServices } from '../../app/servicesContext';
+import { plainApiError } from '../../api/plainApiError';
+import { useStartServices } from '../../app/servicesContext';
 import { useSingleFlight } from '../../hooks/useSingleFlight';
 import { readLastCompanyLogin, saveLastCompanyLogin } from '../routing/lastCompanyLogin';
 import { useFinishSignIn } from '../routing/finishSignIn';
@@ -40,7 +40,7 @@ export type SignInFocus = CredentialField | 'code';
 
 /** The three steps of signing in on one page, the feedback above them, and where the focus goes. */
 export function useSignIn({ redirect, reason, notice }: SignInSearch) {
-  const { authApi, session } = useServices();
+  const { authApi, session } = useStartServices();
   const history = useRouter().history;
   const finishSignIn = useFinishSignIn();
   const flight = useSingleFlight();
@@ -138,7 +138,7 @@ export function useSignIn({ redirect, reason, notice }: SignInSearch) {
       try {
         await authApi.resendVerification(check.credentials.companyLogin, check.credentials.identifier);
       } catch (error) {
-        showAlert(messageOfCode(toApiError(error).code));
+        showAlert(messageOfCode(plainApiError(error).code));
         return;
       }
       setResendOffered(false);

@@ -4,7 +4,13 @@ import { describe, expect, it } from 'vitest';
 import { fakeMe } from '../../../foundation/testing/fakeMe';
 import { FakeClinic, patient, renderWithClinic } from '../../picker/testing/renderWithClinic';
 import { RecallDateDialog } from './RecallDateDialog';
-import { recallRequest, type RecallDateValue } from './useRecallDate';
+import { recallSchema, type RecallDateValue } from './useRecallDate';
+
+/** What the form sends for a date and a note, or the last part of the catalogue key of the first refusal. */
+function recallRequest(date: string, note: string): RecallDateValue | string {
+  const checked = recallSchema.safeParse({ date, note });
+  return checked.success ? checked.data : (checked.error.issues[0]?.message.replace('patientTools.recall.', '') ?? '');
+}
 
 function clinic() {
   return new FakeClinic({

@@ -3,6 +3,8 @@ import { DateField } from '../../../foundation/fields/date/DateField';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import { FormDialog } from '../../../foundation/dialogs/FormDialog';
+import { FieldError } from '../../../foundation/forms/FieldError';
+import { useFieldError } from '../../../foundation/forms/useFieldError';
 import { RECALL_NOTE_MAX, useRecallDate, type RecallDateValue } from './useRecallDate';
 
 export interface RecallDateDialogProps {
@@ -21,49 +23,54 @@ export function RecallDateDialog({ open, onOpenChange, patientIds, current = nul
   const t = useT();
   const { me } = useShell();
   const noteId = useId();
-  const form = useRecallDate(open, patientIds, current, () => {
+  const recall = useRecallDate(open, patientIds, current, () => {
     onOpenChange(false);
     onSaved?.();
   });
+  const fieldError = useFieldError(recall.form);
+  const noteError = fieldError('note', { max: RECALL_NOTE_MAX });
   const many = patientIds.length > 1;
   return (
     <FormDialog
       open={open}
       onClose={() => onOpenChange(false)}
-      busy={form.busy}
+      busy={recall.busy}
       title={many ? t('patientTools.recall.titleMany', { count: patientIds.length }) : t('patientTools.recall.title')}
-      failure={form.failure}
+      failure={recall.failure}
+      dirty={recall.form.formState.isDirty}
       submitLabel={t('patientTools.recall.save')}
       cancelLabel={t('patientTools.cancel')}
-      onSubmit={form.save}
+      onSubmit={recall.save}
       extraActions={
-        form.canClear && (
-          <button type="button" className="button button--quiet" disabled={form.busy} onClick={form.clear}>
+        recall.canClear && (
+          <button type="button" className="button button--quiet" disabled={recall.busy} onClick={recall.clear}>
             {t('patientTools.recall.clear')}
           </button>
         )
       }
     >
-      <DateField label={t('patientTools.recall.date')} value={form.date} onChange={form.setDate} timeZone={me.company.timeZone} required disabled={form.busy} />
-      {form.problem === 'dateRequired' && <p className="dialog__error" role="alert">{t('patientTools.recall.dateRequired')}</p>}
+      <DateField
+        label={t('patientTools.recall.date')}
+        value={recall.date.value}
+        onChange={recall.date.onChange}
+        timeZone={me.company.timeZone}
+        required
+        disabled={recall.busy}
+      />
+      <FieldError text={fieldError('date')} />
       <div className="dialog__field">
         <label htmlFor={noteId}>{t('patientTools.recall.note')}</label>
         <textarea
           id={noteId}
           rows={3}
           dir="auto"
-          value={form.note}
-          disabled={form.busy}
-          aria-invalid={form.problem === 'noteTooLong' || undefined}
-          onChange={(event) => form.setNote(event.target.value)}
+          {...recall.form.register('note')}
+          disabled={recall.busy}
+          aria-invalid={noteError ? true : undefined}
         />
-        <span className="dialog__hint">{t('patientTools.recall.noteCount', { count: form.note.length, max: RECALL_NOTE_MAX })}</span>
+        <span className="dialog__hint">{t('patientTools.recall.noteCount', { count: recall.noteLength, max: RECALL_NOTE_MAX })}</span>
       </div>
-      {form.problem === 'noteTooLong' && (
-        <p className="dialog__error" role="alert">
-          {t('patientTools.recall.noteTooLong', { max: RECALL_NOTE_MAX })}
-        </p>
-      )}
+      <FieldError text={noteError} />
     </FormDialog>
   );
 }

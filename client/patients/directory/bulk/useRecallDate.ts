@@ -1,6 +1,9 @@
-import { useEffect, useState } from 'react';
+import { useEffect } from 'react';
+import { useController, useWatch } from 'react-hook-form';
+import { z } from 'zod';
 import { SetPatientDueDateDocument } from '../../../src/gql/graphql';
 import { useSave, useSaveScope } from '../../../foundation/api/useSave';
+import { useZodForm } from '../../../foundation/forms/useZodForm';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { patientListKeys } from '../keys';
 import { useBulkSend } from './useBulkSend';
@@ -12,14 +15,13 @@ export interface RecallDateValue {
   readonly dueNote: string | null;
 }
 
-export type RecallProblem = 'dateRequired' | 'noteTooLong';
-
-/** The request a recall date form sends: a blank note is no note. */
-export function recallRequest(date: string, note: string): RecallDateValue | RecallProblem {
-  if (date === '') return 'dateRequired';
-  if (note.length > RECALL_NOTE_MAX) return 'noteTooLong';
-  return { dueDate: date, dueNote: note.trim() === '' ? null : note };
-}
+/** The recall date form and the request it sends: a date is needed, and a blank note is no note. */
+export const recallSchema = z
+  .object({
+    date: z.string().min(1, 'patientTools.recall.dateRequired'),
+    note: z.string().max(RECALL_NOTE_MAX, 'patientTools.recall.noteTooLong'),
+  })
+  .transform(({ date, note }): RecallDateValue => ({ dueDate: date, dueNote: note.trim() === '' ? null : note }));
 
 /**
  * The recall date form for one patient or many: its fields start from the patient's current date each time it
@@ -30,16 +32,14 @@ export function useRecallDate(open: boolean, patientIds: readonly string[], curr
   const scope = useSaveScope();
   const setOne = useSave(SetPatientDueDateDocument, { scope, invalidates: patientListKeys.all });
   const setMany = useBulkSend(scope);
-  const [date, setDate] = useState('');
-  const [note, setNote] = useState('');
-  const [problem, setProblem] = useState<RecallProblem | null>(null);
   const single = patientIds.length === 1;
+  const form = useZodForm(recallSchema, { date: '', note: '' });
+  const date = useController({ control: form.control, name: 'date' }).field;
+  const noteLength = useWatch({ control: form.control, name: 'note' }).length;
 
   useEffect(() => {
     if (!open) return;
-    setDate(single ? (current?.dueDate ?? '') : '');
-    setNote(single ? (current?.dueNote ?? '') : '');
-    setProblem(null);
+    form.reset({ date: single ? (current?.dueDate ?? '') : '', note: single ? (current?.dueNote ?? '') : '' });
     scope.setFailure(null);
     // Only opening resets the fields; a refetched record while the dialog is open must not wipe the typing.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -59,27 +59,15 @@ export function useRecallDate(open: boolean, patientIds: readonly string[], curr
   };
 
   return {
+    form,
     date,
-    note,
-    problem,
+    noteLength,
     /** Why the last save or clearing was refused, in the user's language. */
     failure: scope.failure?.text ?? null,
     busy: scope.flight.busy,
     /** Clearing is offered for many patients, or for one who has a date. */
     canClear: !single || Boolean(current?.dueDate),
-    setDate: (next: string) => {
-      setDate(next);
-      setProblem(null);
-    },
-    setNote: (next: string) => {
-      setNote(next);
-      setProblem(null);
-    },
-    save: () => {
-      const request = recallRequest(date, note);
-      if (typeof request === 'string') setProblem(request);
-      else void send(request);
-    },
+    save: () => void form.handleSubmit(send)(),
     clear: () => void send({ dueDate: null, dueNote: null }),
   };
 }

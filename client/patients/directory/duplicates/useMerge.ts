@@ -1,11 +1,17 @@
 import { useEffect, useState } from 'react';
+import { useWatch } from 'react-hook-form';
+import { z } from 'zod';
 import { CompletePatientMergeDocument, RequestPatientMergeDocument, type PatientMiniFieldsFragment } from '../../../src/gql/graphql';
 import { useSave } from '../../../foundation/api/useSave';
+import { useZodForm } from '../../../foundation/forms/useZodForm';
 import { useInvalidate } from '../../../foundation/cache/useInvalidate';
 import { useSingleFlight } from '../../../foundation/hooks/useSingleFlight';
 import { useT } from '../../../foundation/i18n/useLocale';
 import { patientListKeys } from '../keys';
 import { completionFailureKey, defaultMergePair, mergeSource, requestFailureKey } from './mergeRules';
+
+/** The merge form: the record kept and the one chosen to merge into it. */
+const mergeChoiceSchema = z.object({ keepId: z.string(), sourceId: z.string() });
 
 export interface MergeProblem {
   readonly text: string;
@@ -26,14 +32,14 @@ export function useMerge(patients: readonly PatientMiniFieldsFragment[], open: b
   const complete = useSave(CompletePatientMergeDocument, { errors: (error) => completionFailureKey(error.code) });
   const ids = patients.map((patient) => patient.id);
   const initial = defaultMergePair(ids);
-  const [keepId, setKeepId] = useState(initial?.keepId ?? '');
-  const [chosenSourceId, setChosenSourceId] = useState(initial?.sourceId ?? '');
+  const defaults = { keepId: initial?.keepId ?? '', sourceId: initial?.sourceId ?? '' };
+  const form = useZodForm(mergeChoiceSchema, defaults);
+  const [keepId, chosenSourceId] = useWatch({ control: form.control, name: ['keepId', 'sourceId'] });
   const [problem, setProblem] = useState<MergeProblem | null>(null);
 
   useEffect(() => {
     if (!open) return;
-    setKeepId(initial?.keepId ?? '');
-    setChosenSourceId(initial?.sourceId ?? '');
+    form.reset(defaults);
     setProblem(null);
     // Each opening starts from the defaults; the group's rows refetching meanwhile must not undo the user's choice.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -67,8 +73,8 @@ export function useMerge(patients: readonly PatientMiniFieldsFragment[], open: b
   return {
     keepId,
     sourceId,
-    chooseKeep: setKeepId,
-    chooseSource: setChosenSourceId,
+    chooseKeep: (id: string) => form.setValue('keepId', id, { shouldDirty: true }),
+    chooseSource: (id: string) => form.setValue('sourceId', id, { shouldDirty: true }),
     sourceName: nameOf(sourceId),
     targetName: nameOf(keepId),
     problem,

@@ -1,16 +1,10 @@
 import { normalizeForSearch } from '@corvane/search-text';
-import type { RequestContext } from '../../context.js';
-import { pageRequest, type Page } from '../../lists/paging.js';
+import type { QueryResolvers } from '../../generated/graphql.js';
+import { pageRequest } from '../../lists/paging.js';
 import { scopeCondition, scopeParameters } from '../../access/viewScope.js';
 import { patientScope } from '../access.js';
 import { loadAnyPatientRow, patientDisplayName, type PatientRecordRow } from '../row.js';
 import { MATCH_ORDER, type DuplicateMatch } from './match.js';
-
-export interface DuplicateGroup {
-  key: string;
-  matchedOn: DuplicateMatch;
-  patients: PatientRecordRow[];
-}
 
 /** The columns duplicates are found by; whole rows are read only for the groups of the page asked for. */
 export type DuplicateCandidate = Pick<
@@ -23,7 +17,6 @@ interface CandidateGroup {
   matchedOn: DuplicateMatch;
   patients: DuplicateCandidate[];
 }
-
 
 /** What makes two patients the same person, per match; null when the patient has nothing to compare. */
 const MATCH_KEYS: Record<DuplicateMatch, (row: DuplicateCandidate) => string | null> = {
@@ -66,11 +59,7 @@ export function findDuplicateGroups(rows: readonly DuplicateCandidate[]): Candid
   return groups;
 }
 
-export function duplicatePatientGroups(
-  _: unknown,
-  args: { page?: { page?: number | null; pageSize?: number | null } | null },
-  context: RequestContext,
-): Page<DuplicateGroup> {
+export const duplicatePatientGroups: QueryResolvers['duplicatePatientGroups'] = (_, args, context) => {
   const { db } = context.services;
   const scope = patientScope(context.caller());
   const page = pageRequest(args.page);
@@ -89,4 +78,4 @@ export function duplicatePatientGroups(
     patients: group.patients.map((row) => loadAnyPatientRow(db, row.id)!),
   }));
   return { items, total: groups.length, page: page.page, pageSize: page.pageSize };
-}
+};
