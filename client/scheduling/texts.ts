@@ -2,10 +2,12 @@
 import type { ModuleTexts } from '../foundation/i18n/catalogues';
 import calendarAr from './calendar/messages.ar.json';
 import calendarEn from './calendar/messages.en.json';
+import dialogAr from './dialog/messages.ar.json';
+import dialogEn from './dialog/messages.en.json';
 
 const schedulingTexts: ModuleTexts = {
-  en: [calendarEn],
-  ar: [calendarAr],
+  en: [calendarEn, dialogEn],
+  ar: [calendarAr, dialogAr],
 };
 
 export default schedulingTexts;

@@ -1,0 +1,145 @@
+import { fireEvent, screen, waitFor } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, describe, expect, it } from 'vitest';
+import { addModuleTexts } from '../../foundation/i18n/catalogues';
+import type { PermissionName } from '../../src/gql/contract';
+import { ClinicService } from '../../foundation/testing/fakeClinic/fakeClinic';
+import { renderInClinic } from '../../foundation/testing/fakeClinic/renderInClinic';
+import { fakeMe } from '../../foundation/testing/fakeMe';
+import { branchCalendar, calendarDoctor, room } from '../calendar/testing/calendarClinic';
+import { appointmentDialog, type AppointmentDialogInit } from '../dialogStore/appointmentDialogStore';
+import schedulingTexts from '../texts';
+import { AppointmentDialogHost } from './AppointmentDialogHost';
+
+addModuleTexts(schedulingTexts);
+
+// 09:00 to 09:30 in Baghdad on a Monday.
+const SLOT = { startsAt: '2026-12-21T06:00:00.000Z', endsAt: '2026-12-21T06:30:00.000Z', doctorId: 'doctor-1', roomId: 'room-1' };
+const ROOM_CLASH = { kind: 'ROOM_OVERLAP', appointmentId: 'other-visit', from: '2026-12-21T06:00:00.000Z', to: '2026-12-21T07:00:00.000Z' };
+const EDITOR: PermissionName[] = ['VIEW_APPOINTMENTS', 'ADD_APPOINTMENTS', 'EDIT_APPOINTMENTS'];
+const BOOKER: PermissionName[] = ['VIEW_APPOINTMENTS', 'ADD_NEW_APPOINTMENT'];
+
+function visit(fields: Record<string, unknown> = {}) {
+  return {
+    __typename: 'Appointment',
+    id: 'visit-1',
+    branchId: 'branch-a',
+    status: 'PLANNED',
+    isUrgent: false,
+    isOnline: false,
+    notifySms: true,
+    notifyWhatsapp: false,
+    title: null,
+    details: null,
+    alertNote: null,
+    assistants: [],
+    patientId: null,
+    typeId: null,
+    customValues: {},
+    allowedNextStatuses: ['CONFIRMED', 'CANCELED'],
+    createdAt: '2026-12-01T08:00:00.000Z',
+    updatedAt: '2026-12-01T08:00:00.000Z',
+    ...SLOT,
+    ...fields,
+  };
+}
+
+function openDialog(init: AppointmentDialogInit, permissions: PermissionName[], resolvers: Record<string, unknown> = {}) {
+  const service = new ClinicService({
+    branchCalendar: () =>
+      branchCalendar({ rooms: [room('room-1', 'Room 1', 1), room('room-2', 'Room 2', 2)], doctors: [calendarDoctor('doctor-1', 'Dr Huda', 30)] }),
+    companyLists: () => [],
+    companySettings: () => ({ initialAppointmentStatus: 'PLANNED' }),
+    appointmentConflicts: () => [],
+    appointment: () => visit(),
+    createAppointment: ({ input }: { input: Record<string, unknown> }) => [visit({ ...input, id: 'visit-new', assistants: [] })],
+    updateAppointment: ({ input }: { input: Record<string, unknown> }) => visit(input),
+    ...resolvers,
+  });
+  // The check of the time while typing stays unanswered: conflicts come from the refused save alone.
+  const releaseCheck = service.hold('AppointmentConflicts');
+  renderInClinic(service, <AppointmentDialogHost />, { me: fakeMe({ permissions }) });
+  appointmentDialog.open(init);
+  const sent = (name: string) => service.requestsOf(name).map((request) => request.variables);
+  return { service, sent, releaseCheck };
+}
+
+const dialogGone = () => waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+
+afterEach(() => appointmentDialog.close());
+
+describe('booking over a conflict', () => {
+  it.each([
+    { who: 'an editor books anyway', permissions: EDITOR, anyway: true },
+    { who: 'a booking-only user is held back', permissions: BOOKER, anyway: false },
+  ])('$who', async ({ permissions, anyway }) => {
+    const { service, sent } = openDialog(SLOT, permissions);
+    service.refuseNext('CreateAppointment', { code: 'CONFLICT', reason: 'APPOINTMENT_CONFLICTS', conflicts: [ROOM_CLASH, { ...ROOM_CLASH, kind: 'SOMETHING_NEW' }] });
+    await userEvent.click(await screen.findByRole('button', { name: 'Book' }));
+    expect(await screen.findByRole('heading', { name: '1 conflict' })).toBeTruthy();
+    expect(screen.getByText('The room is booked at this time')).toBeTruthy();
+    expect((screen.getByLabelText('Start time') as HTMLInputElement).value).toBe('09:00');
+    const booked = expect.objectContaining({ doctorId: 'doctor-1', roomId: 'room-1', startsAt: SLOT.startsAt, endsAt: SLOT.endsAt, status: 'PLANNED' });
+    if (anyway) {
+      await userEvent.click(screen.getByRole('button', { name: 'Book anyway' }));
+      await dialogGone();
+      expect(sent('CreateAppointment')).toEqual([
+        expect.objectContaining({ input: booked, overrideConflicts: false }),
+        expect.objectContaining({ input: booked, overrideConflicts: true }),
+      ]);
+      expect(await screen.findByText('Appointment booked')).toBeTruthy();
+    } else {
+      expect(screen.getByRole('alert').textContent).toBe('Change the time, doctor or room. Only staff who can edit appointments can book over a conflict.');
+      expect((screen.getByRole('button', { name: 'Book' }) as HTMLButtonElement).disabled).toBe(true);
+      expect(sent('CreateAppointment')).toHaveLength(1);
+    }
+  });
+});
+
+describe('editing a visit', () => {
+  it('sends only the changed room, and closes without a request when nothing changed', async () => {
+    const { sent } = openDialog({ appointmentId: 'visit-1' }, EDITOR, { appointment: () => visit({ title: 'Check-up', roomId: 'room-1' }) });
+    await userEvent.selectOptions(await screen.findByLabelText('Room'), 'room-2');
+    await userEvent.click(screen.getByRole('button', { name: 'Save' }));
+    await dialogGone();
+    expect(sent('UpdateAppointment')).toEqual([{ id: 'visit-1', input: { roomId: 'room-2' }, overrideConflicts: false, idempotencyKey: expect.any(String) }]);
+
+    appointmentDialog.open({ appointmentId: 'visit-1' });
+    await userEvent.click(await screen.findByRole('button', { name: 'Save' }));
+    await dialogGone();
+    expect(sent('UpdateAppointment')).toHaveLength(1);
+  });
+
+  it.each([
+    { why: 'a finished visit', status: 'COMPLETED', permissions: EDITOR },
+    { why: 'a user who may not edit', status: 'PLANNED', permissions: BOOKER },
+  ])('opens read-only for $why', async ({ status, permissions }) => {
+    openDialog({ appointmentId: 'visit-1' }, permissions, { appointment: () => visit({ status }) });
+    expect(await screen.findByRole('heading', { name: 'Appointment' })).toBeTruthy();
+    expect(screen.getByLabelText('Room').matches(':disabled')).toBe(true);
+    expect(screen.queryByRole('button', { name: 'Save' })).toBeNull();
+  });
+});
+
+describe('a refused booking', () => {
+  it('puts the times’ checks and the service’s refused fields on their fields and keeps what was typed', async () => {
+    const { service, sent } = openDialog(SLOT, EDITOR);
+    await userEvent.click(await screen.findByText('More options'));
+    await userEvent.type(screen.getByLabelText('Title'), 'Whitening');
+    fireEvent.change(screen.getByLabelText('End time'), { target: { value: '08:30' } });
+    await userEvent.click(screen.getByRole('button', { name: 'Book' }));
+    expect(await screen.findByText('The end must be after the start.')).toBeTruthy();
+    expect(sent('CreateAppointment')).toEqual([]);
+
+    fireEvent.change(screen.getByLabelText('End time'), { target: { value: '10:00' } });
+    service.refuseNext('CreateAppointment', { code: 'VALIDATION', fields: ['startsAt', 'title'] });
+    await userEvent.click(screen.getByRole('button', { name: 'Book' }));
+    await waitFor(() => expect(screen.getAllByText('Some details are not valid. Check them and try again.')).toHaveLength(2));
+    expect(screen.getByLabelText('Start time').getAttribute('aria-invalid')).toBe('true');
+    expect(screen.getByLabelText('Title').getAttribute('aria-invalid')).toBe('true');
+    expect((screen.getByLabelText('Title') as HTMLInputElement).value).toBe('Whitening');
+    expect(sent('CreateAppointment')).toEqual([
+      expect.objectContaining({ input: expect.objectContaining({ title: 'Whitening', startsAt: SLOT.startsAt, endsAt: '2026-12-21T07:00:00.000Z' }) }),
+    ]);
+  });
+});
