@@ -4,10 +4,12 @@ import calendarAr from './calendar/messages.ar.json';
 import calendarEn from './calendar/messages.en.json';
 import dialogAr from './dialog/messages.ar.json';
 import dialogEn from './dialog/messages.en.json';
+import smsAr from './sms/messages.ar.json';
+import smsEn from './sms/messages.en.json';
 
 const schedulingTexts: ModuleTexts = {
-  en: [calendarEn, dialogEn],
-  ar: [calendarAr, dialogAr],
+  en: [calendarEn, dialogEn, smsEn],
+  ar: [calendarAr, dialogAr, smsAr],
 };
 
 export default schedulingTexts;

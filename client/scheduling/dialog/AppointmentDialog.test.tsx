@@ -49,7 +49,8 @@ function openDialog(init: AppointmentDialogInit, permissions: PermissionName[], 
     branchCalendar: () =>
       branchCalendar({ rooms: [room('room-1', 'Room 1', 1), room('room-2', 'Room 2', 2)], doctors: [calendarDoctor('doctor-1', 'Dr Huda', 30)] }),
     companyLists: () => [],
-    companySettings: () => ({ initialAppointmentStatus: 'PLANNED' }),
+    companySettings: () => ({ initialAppointmentStatus: 'PLANNED', smsOnAppointment: false, askBeforeSms: false }),
+    hasSmsCredits: () => true,
     appointmentConflicts: () => [],
     appointment: () => visit(),
     createAppointment: ({ input }: { input: Record<string, unknown> }) => [visit({ ...input, id: 'visit-new', assistants: [] })],
@@ -64,6 +65,8 @@ function openDialog(init: AppointmentDialogInit, permissions: PermissionName[], 
   return { service, sent, releaseCheck };
 }
 
+/** The question's words, without the marks that keep a name's direction apart. */
+const questionText = () => screen.getByRole('alertdialog').querySelector('p')?.textContent?.replace(/[\u2066-\u2069]/g, '');
 const dialogGone = () => waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
 
 afterEach(() => appointmentDialog.close());
@@ -140,6 +143,48 @@ describe('a refused booking', () => {
     expect((screen.getByLabelText('Title') as HTMLInputElement).value).toBe('Whitening');
     expect(sent('CreateAppointment')).toEqual([
       expect.objectContaining({ input: expect.objectContaining({ title: 'Whitening', startsAt: SLOT.startsAt, endsAt: '2026-12-21T07:00:00.000Z' }) }),
+    ]);
+  });
+});
+
+describe('the SMS question', () => {
+  const asking = { companySettings: () => ({ initialAppointmentStatus: 'PLANNED', smsOnAppointment: true, askBeforeSms: true }) };
+  // Far enough ahead to stay a future visit.
+  const later = { startsAt: '2036-12-21T06:00:00.000Z', endsAt: '2036-12-21T06:30:00.000Z', doctorId: 'doctor-1' };
+
+  it('“Don’t send” books the visit with its SMS switched off; going back books nothing', async () => {
+    const { sent } = openDialog({ ...later, patientId: 'patient-1' }, EDITOR, asking);
+    await userEvent.click(await screen.findByRole('button', { name: 'Book' }));
+    expect(await screen.findByRole('alertdialog', { name: 'Send an SMS to the patient?' })).toBeTruthy();
+    expect(questionText()).toMatch(/^The patient gets the appointment time by SMS\. If you don’t send it/);
+    await userEvent.keyboard('{Escape}');
+    await waitFor(() => expect(screen.queryByRole('alertdialog')).toBeNull());
+    expect(sent('CreateAppointment')).toEqual([]);
+
+    await userEvent.click(screen.getByRole('button', { name: 'Book' }));
+    await userEvent.click(await screen.findByRole('button', { name: 'Don’t send' }));
+    await dialogGone();
+    expect(sent('CreateAppointment')).toEqual([expect.objectContaining({ input: expect.objectContaining({ patientId: 'patient-1', notifySms: false }) })]);
+  });
+
+  it('asks before a visit moves, and remembers “Send SMS” across a failed save', async () => {
+    const { service, sent } = openDialog({ appointmentId: 'visit-1' }, EDITOR, {
+      ...asking,
+      appointment: () => visit({ ...later, patientId: 'patient-1', patient: { __typename: 'AppointmentPatient', id: 'patient-1', displayName: 'Layla Hassan' } }),
+    });
+    fireEvent.change(await screen.findByLabelText('Start time'), { target: { value: '10:00' } });
+    service.failures.set('UpdateAppointment', 'INTERNAL');
+    await userEvent.click(screen.getByRole('button', { name: 'Save' }));
+    await screen.findByRole('alertdialog');
+    expect(questionText()).toMatch(/^Layla Hassan gets the new time by SMS\./);
+    await userEvent.click(screen.getByRole('button', { name: 'Send SMS' }));
+    await waitFor(() => expect(sent('UpdateAppointment')).toHaveLength(1));
+    service.failures.delete('UpdateAppointment');
+    await userEvent.click(await screen.findByRole('button', { name: 'Save' }));
+    await dialogGone();
+    expect(sent('UpdateAppointment').map((each) => each.input)).toEqual([
+      { startsAt: '2036-12-21T07:00:00.000Z', endsAt: '2036-12-21T07:30:00.000Z' },
+      { startsAt: '2036-12-21T07:00:00.000Z', endsAt: '2036-12-21T07:30:00.000Z' },
     ]);
   });
 });

@@ -7,6 +7,7 @@ import { useShell } from '../../foundation/shell/context/useShell';
 import { FormDialog } from '../../foundation/dialogs/FormDialog';
 import { PatientPicker } from '../../patients/public';
 import type { AppointmentDialogFieldsFragment, BranchCalendarQuery } from '../../src/gql/graphql';
+import { SmsQuestion } from '../sms/SmsQuestion';
 import { ConflictList } from './ConflictList';
 import { MAX_ASSISTANTS, type AppointmentDraft } from './appointmentForm';
 import { useAppointmentForm, type AppointmentFormSettings } from './useAppointmentForm';
@@ -182,12 +183,24 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
           </div>
         )}
         <label>
-          <input type="checkbox" {...form.register('notifySms')} />
+          <input
+            type="checkbox"
+            checked={values.notifySms}
+            disabled={!dialog.messagingAvailable}
+            onChange={(event) => form.setValue('notifySms', event.target.checked, { shouldDirty: true })}
+          />
           {t('appointments.dialog.notifySms')}
+          {!dialog.messagingAvailable && <span className="appointment-dialog__soon">{t('appointments.sms.comingSoon')}</span>}
         </label>
         <label>
-          <input type="checkbox" {...form.register('notifyWhatsapp')} />
+          <input
+            type="checkbox"
+            checked={values.notifyWhatsapp}
+            disabled={!dialog.messagingAvailable}
+            onChange={(event) => form.setValue('notifyWhatsapp', event.target.checked, { shouldDirty: true })}
+          />
           {t('appointments.dialog.notifyWhatsapp')}
+          {!dialog.messagingAvailable && <span className="appointment-dialog__soon">{t('appointments.sms.comingSoon')}</span>}
         </label>
         <details open={moreHasValue || moreHasError || undefined}>
           <summary>{t('appointments.dialog.more')}</summary>
@@ -227,6 +240,7 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
           {t('appointments.dialog.stamps', { createdAt: formatters.dateTime(appointment.createdAt), updatedAt: formatters.dateTime(appointment.updatedAt) })}
         </p>
       )}
+      <SmsQuestion question={dialog.smsQuestion} />
     </FormDialog>
   );
 }

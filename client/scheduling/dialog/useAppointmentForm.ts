@@ -12,9 +12,10 @@ import { isTerminalStatus } from '../shared/appointmentStatus';
 import type { Schedule } from '../shared/schedule';
 import { appointmentInput, appointmentSchema, loadedInput, type AppointmentDraft, type LoadedAppointment } from './appointmentForm';
 import { dialogDefaults } from './dialogDefaults';
-import { editDifference } from './editDiff';
+import { editDifference, editMovesStart } from './editDiff';
 import { endKeepingLength, followDoctor } from './followChanges';
 import { useConflictCheck } from './useConflictCheck';
+import { useSmsQuestion } from '../sms/useSmsQuestion';
 import type { AppointmentStatus } from '../shared/appointmentStatus';
 import type { ScheduleDoctor } from '../shared/schedule';
 
@@ -27,7 +28,7 @@ const PLACEMENT: ServerFieldPlacement<AppointmentDraft> = {
 
 export interface AppointmentFormSettings {
   readonly init: AppointmentDialogInit;
-  readonly appointment: (LoadedAppointment & { readonly id: string }) | null;
+  readonly appointment: (LoadedAppointment & { readonly id: string; readonly patient?: { readonly displayName: string } | null }) | null;
   readonly branchId: string;
   readonly schedule: Schedule;
   readonly today: string;
@@ -68,35 +69,51 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
   const create = useSave(CreateAppointmentDocument, settings);
   const update = useSave(UpdateAppointmentDocument, settings);
   const rebook = useSave(RebookAppointmentDocument, settings);
+  const sms = useSmsQuestion();
 
   const set = <K extends keyof AppointmentDraft>(name: K, value: AppointmentDraft[K]) =>
     form.setValue(name as never, value as never, { shouldDirty: true, shouldValidate: form.formState.isSubmitted });
 
   const save = async (draft: AppointmentDraft) => {
-    if (!editable || blocked || scope.flight.busy) return;
+    if (!editable || blocked || scope.flight.busy || sms.question !== null) return;
     const built = appointmentInput(draft, branchId, timeZone);
     if (built === null) return;
     const overrideConflicts = conflicts.length > 0;
+    const name = appointment?.patient && built.patientId === appointment.patientId ? appointment.patient.displayName : null;
+    const subject = { hasPatient: built.patientId != null, notifySms: built.notifySms === true, startsAt: built.startsAt };
     let outcome;
     if (mode === 'edit' && appointment) {
       const { branchId: _branch, status: _status, ...difference } = editDifference(loadedInput(appointment, branchId), built);
       if (Object.keys(difference).length === 0) return onClose();
+      if (editMovesStart(difference)) {
+        const answer = await sms.decide('MOVED', { ...subject, previousStartsAt: appointment.startsAt }, appointment.id, name);
+        if (answer === 'abort') return;
+        // Switched off with the change itself, so the move cannot go out without it.
+        if (answer === 'switchOff') difference.notifySms = false;
+      }
       outcome = await update.run({ id: appointment.id, input: difference, overrideConflicts }, { success: 'appointments.dialog.saved', after: onClose });
-    } else if (mode === 'rebook' && init.rebookFromId !== undefined) {
-      outcome = await rebook.run({ canceledId: init.rebookFromId, input: built, overrideConflicts }, { success: 'appointments.dialog.rebooked', after: onClose });
     } else {
-      outcome = await create.run(
-        { input: built, overrideConflicts },
-        {
-          success: (data) => t('appointments.dialog.booked', { count: data.createAppointment.length }),
-          after: (data) => {
-            const first = data.createAppointment[0];
-            if (first) init.onBooked?.(first.id);
-            onClose();
+      const answer = await sms.decide('BOOKED', subject, null, name);
+      if (answer === 'abort') return;
+      const input = answer === 'switchOff' ? { ...built, notifySms: false } : built;
+      if (answer === 'switchOff') form.setValue('notifySms', false, { shouldDirty: true });
+      if (mode === 'rebook' && init.rebookFromId !== undefined) {
+        outcome = await rebook.run({ canceledId: init.rebookFromId, input, overrideConflicts }, { success: 'appointments.dialog.rebooked', after: onClose });
+      } else {
+        outcome = await create.run(
+          { input, overrideConflicts },
+          {
+            success: (data) => t('appointments.dialog.booked', { count: data.createAppointment.length }),
+            after: (data) => {
+              const first = data.createAppointment[0];
+              if (first) init.onBooked?.(first.id);
+              onClose();
+            },
           },
-        },
-      );
+        );
+      }
     }
+    if (outcome.status === 'saved') sms.succeeded();
     if (outcome.status !== 'failed') return;
     const { error } = outcome.failure;
     if (error.code === 'CONFLICT' && Array.isArray(error.extensions['conflicts'])) {
@@ -114,6 +131,8 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
     /** The submit books (or saves) over the conflicts shown. */
     overriding: conflicts.length > 0 && editor,
     busy: scope.flight.busy,
+    smsQuestion: sms.question,
+    messagingAvailable: sms.available,
     submit: () => void form.handleSubmit(save)(),
     chooseDoctor: (doctorId: string) => {
       set('doctorId', doctorId);
