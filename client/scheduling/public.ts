@@ -12,3 +12,4 @@ export const schedulingModule = {
 } satisfies ModuleContribution;
 
 export { appointmentDialog, useAppointmentDialog, type AppointmentDialogInit } from './dialogStore/appointmentDialogStore';
+export { LazyAppointmentsTab as AppointmentsTab } from './appointments/LazyAppointmentsTab';
