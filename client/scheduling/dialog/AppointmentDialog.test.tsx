@@ -49,7 +49,7 @@ function openDialog(init: AppointmentDialogInit, permissions: PermissionName[], 
     branchCalendar: () =>
       branchCalendar({ rooms: [room('room-1', 'Room 1', 1), room('room-2', 'Room 2', 2)], doctors: [calendarDoctor('doctor-1', 'Dr Huda', 30)] }),
     companyLists: () => [],
-    companySettings: () => ({ initialAppointmentStatus: 'PLANNED', smsOnAppointment: false, askBeforeSms: false }),
+    companySettings: () => ({ initialAppointmentStatus: 'PLANNED', allowDelete: true, smsOnAppointment: false, askBeforeSms: false }),
     hasSmsCredits: () => true,
     appointmentConflicts: () => [],
     appointment: () => visit(),
@@ -124,6 +124,34 @@ describe('editing a visit', () => {
   });
 });
 
+describe('the visit’s history', () => {
+  it('shows who changed what, 20 at a time, with older changes on request', async () => {
+    const entry = (index: number) => ({
+      __typename: 'UserAction',
+      id: `action-${index}`,
+      action: index === 21 ? 'CREATE' : 'UPDATE',
+      changes: index === 21 ? {} : { roomId: { from: 'room-1', to: 'room-2' } },
+      createdAt: '2026-12-01T08:00:00.000Z',
+      actorName: 'Omar Saleh',
+    });
+    const { sent } = openDialog({ appointmentId: 'visit-1' }, [...EDITOR, 'VIEW_APPOINTMENTS_LOGS'], {
+      userActions: ({ page }: { page: { page: number; pageSize: number } }) => {
+        const all = Array.from({ length: 21 }, (_, index) => entry(index + 1));
+        const from = (page.page - 1) * page.pageSize;
+        return { __typename: 'UserActionPage', items: all.slice(from, from + page.pageSize), total: all.length, page: page.page, pageSize: page.pageSize };
+      },
+    });
+    const lines = () => screen.queryAllByRole('listitem').map((item) => item.textContent?.replace(/[\u2066-\u2069]/g, '') ?? '');
+    await waitFor(() => expect(lines()).toHaveLength(20));
+    expect(lines()[0]).toMatch(/^Changed by Omar Saleh .* Room$/);
+    await userEvent.click(screen.getByRole('button', { name: 'Show older changes' }));
+    await waitFor(() => expect(lines()).toHaveLength(21));
+    expect(lines()[20]).toMatch(/^Booked by Omar Saleh/);
+    expect(screen.queryByRole('button', { name: 'Show older changes' })).toBeNull();
+    expect(sent('AppointmentHistory').map((request) => request.page)).toEqual([{ page: 1, pageSize: 20 }, { page: 2, pageSize: 20 }]);
+  });
+});
+
 describe('a refused booking', () => {
   it('puts the times’ checks and the service’s refused fields on their fields and keeps what was typed', async () => {
     const { service, sent } = openDialog(SLOT, EDITOR);
@@ -148,7 +176,7 @@ describe('a refused booking', () => {
 });
 
 describe('the SMS question', () => {
-  const asking = { companySettings: () => ({ initialAppointmentStatus: 'PLANNED', smsOnAppointment: true, askBeforeSms: true }) };
+  const asking = { companySettings: () => ({ initialAppointmentStatus: 'PLANNED', allowDelete: true, smsOnAppointment: true, askBeforeSms: true }) };
   // Far enough ahead to stay a future visit.
   const later = { startsAt: '2036-12-21T06:00:00.000Z', endsAt: '2036-12-21T06:30:00.000Z', doctorId: 'doctor-1' };
 
@@ -165,6 +193,25 @@ describe('the SMS question', () => {
     await userEvent.click(await screen.findByRole('button', { name: 'Don’t send' }));
     await dialogGone();
     expect(sent('CreateAppointment')).toEqual([expect.objectContaining({ input: expect.objectContaining({ patientId: 'patient-1', notifySms: false }) })]);
+  });
+
+  it('deleting asks as a cancellation does, and “Don’t send” switches the SMS off before the visit goes', async () => {
+    const { service } = openDialog({ appointmentId: 'visit-1' }, [...EDITOR, 'DELETE_APPOINTMENTS'], {
+      ...asking,
+      appointment: () => visit({ ...later, patientId: 'patient-1' }),
+      deleteAppointment: () => true,
+    });
+    await userEvent.click(await screen.findByRole('button', { name: 'Delete' }));
+    await userEvent.click(await screen.findByRole('button', { name: 'Delete appointment' }));
+    await screen.findByRole('alertdialog', { name: 'Send an SMS to the patient?' });
+    expect(questionText()).toMatch(/^The patient is told by SMS that the appointment is canceled\./);
+    await userEvent.click(screen.getByRole('button', { name: 'Don’t send' }));
+    await dialogGone();
+    const writes = service.requests.filter((request) => ['SwitchAppointmentSmsOff', 'DeleteAppointment'].includes(request.operationName));
+    expect(writes.map((request) => [request.operationName, request.variables['id']])).toEqual([
+      ['SwitchAppointmentSmsOff', 'visit-1'],
+      ['DeleteAppointment', 'visit-1'],
+    ]);
   });
 
   it('asks before a visit moves, and remembers “Send SMS” across a failed save', async () => {

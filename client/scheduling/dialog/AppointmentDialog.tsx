@@ -38,6 +38,7 @@ export function AppointmentDialog({ open, init, onClose }: AppointmentDialogProp
       schedule={data.schedule}
       today={data.today}
       initialStatus={data.initialStatus}
+      allowDelete={data.allowDelete}
       firstFree={data.firstFree}
       appointmentTypes={data.appointmentTypes}
     />

@@ -4,11 +4,14 @@ import { useFieldError } from '../../foundation/forms/useFieldError';
 import { FieldError } from '../../foundation/forms/FieldError';
 import { useT } from '../../foundation/i18n/useLocale';
 import { useShell } from '../../foundation/shell/context/useShell';
+import { ConfirmDialog } from '../../foundation/dialogs/ConfirmDialog';
 import { FormDialog } from '../../foundation/dialogs/FormDialog';
 import { PatientPicker } from '../../patients/public';
 import type { AppointmentDialogFieldsFragment, BranchCalendarQuery } from '../../src/gql/graphql';
 import { SmsQuestion } from '../sms/SmsQuestion';
 import { ConflictList } from './ConflictList';
+import { AppointmentHistory } from './sections/AppointmentHistory';
+import { LinkedRecords } from './sections/LinkedRecords';
 import { MAX_ASSISTANTS, type AppointmentDraft } from './appointmentForm';
 import { useAppointmentForm, type AppointmentFormSettings } from './useAppointmentForm';
 
@@ -53,6 +56,13 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
       submitLabel={t(submitKey)}
       canSubmit={!dialog.blocked}
       onSubmit={editable ? dialog.submit : settings.onClose}
+      extraActions={
+        dialog.mayDelete ? (
+          <button type="button" className="button button--danger" disabled={dialog.busy} onClick={dialog.askDelete}>
+            {t('appointments.dialog.delete.action')}
+          </button>
+        ) : undefined
+      }
     >
       {!editable && appointment && (
         <p className="dialog__notice" role="status">
@@ -240,6 +250,21 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
           {t('appointments.dialog.stamps', { createdAt: formatters.dateTime(appointment.createdAt), updatedAt: formatters.dateTime(appointment.updatedAt) })}
         </p>
       )}
+      {appointment && (
+        <>
+          <LinkedRecords appointmentId={appointment.id} />
+          <AppointmentHistory appointmentId={appointment.id} />
+        </>
+      )}
+      <ConfirmDialog
+        open={dialog.confirmingDelete}
+        title={t('appointments.dialog.delete.title')}
+        body={t('appointments.dialog.delete.body')}
+        confirmLabel={t('appointments.dialog.delete.confirm')}
+        tone="danger"
+        onConfirm={dialog.deleteVisit}
+        onCancel={dialog.cancelDelete}
+      />
       <SmsQuestion question={dialog.smsQuestion} />
     </FormDialog>
   );

@@ -4,7 +4,8 @@ import { showSaveFailure, type ServerFieldPlacement } from '../../foundation/for
 import { useZodForm } from '../../foundation/forms/useZodForm';
 import { useT } from '../../foundation/i18n/useLocale';
 import { useShell } from '../../foundation/shell/context/useShell';
-import { CreateAppointmentDocument, RebookAppointmentDocument, UpdateAppointmentDocument } from '../../src/gql/graphql';
+import { CreateAppointmentDocument, DeleteAppointmentDocument, RebookAppointmentDocument, SwitchAppointmentSmsOffDocument, UpdateAppointmentDocument } from '../../src/gql/graphql';
+import { hasAnyOf } from '../../foundation/shell/access/accessLevel';
 import { dialogMode, type AppointmentDialogInit } from '../dialogStore/appointmentDialogStore';
 import { appointmentKeys } from '../shared/appointmentKeys';
 import { mayBook, mayEdit } from '../shared/appointmentRights';
@@ -33,6 +34,8 @@ export interface AppointmentFormSettings {
   readonly schedule: Schedule;
   readonly today: string;
   readonly initialStatus: AppointmentStatus;
+  /** The clinic lets records go to the recycle bin. */
+  readonly allowDelete: boolean;
   readonly firstFree: (doctor: ScheduleDoctor) => string | null;
   readonly onClose: () => void;
 }
@@ -41,7 +44,7 @@ export interface AppointmentFormSettings {
  * The appointment dialog's state: its opening values, the times following the doctor and the start, the live conflict
  * check, and the one write of its mode (book, save the difference, rebook) with its refusal kept on the fields.
  */
-export function useAppointmentForm({ init, appointment, branchId, schedule, today, initialStatus, firstFree, onClose }: AppointmentFormSettings) {
+export function useAppointmentForm({ init, appointment, branchId, schedule, today, initialStatus, allowDelete, firstFree, onClose }: AppointmentFormSettings) {
   const t = useT();
   const { me, granted } = useShell();
   const timeZone = me.company.timeZone;
@@ -69,7 +72,32 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
   const create = useSave(CreateAppointmentDocument, settings);
   const update = useSave(UpdateAppointmentDocument, settings);
   const rebook = useSave(RebookAppointmentDocument, settings);
+  const remove = useSave(DeleteAppointmentDocument, settings);
+  const smsOff = useSave(SwitchAppointmentSmsOffDocument, { scope });
   const sms = useSmsQuestion();
+  const [confirmingDelete, setConfirmingDelete] = useState(false);
+  const mayDelete = mode === 'edit' && appointment !== null && allowDelete && hasAnyOf(granted, ['DELETE_APPOINTMENTS', 'DELETE_APPOINTMENT']);
+
+  /** Deleting tells the patient as a cancellation would; "Don't send" switches the visit's SMS off first. */
+  const deleteVisit = async () => {
+    setConfirmingDelete(false);
+    if (!appointment || scope.flight.busy) return;
+    const subject = {
+      hasPatient: appointment.patientId != null,
+      notifySms: appointment.notifySms,
+      startsAt: appointment.startsAt,
+      isTerminal: isTerminalStatus(appointment.status),
+    };
+    const answer = await sms.decide('CANCELED', subject, appointment.id, appointment.patient?.displayName ?? null);
+    if (answer === 'abort') return;
+    if (answer === 'switchOff') {
+      const off = await smsOff.run({ id: appointment.id });
+      if (off.status === 'failed') return showSaveFailure(form, off.failure);
+    }
+    const outcome = await remove.run({ id: appointment.id }, { success: 'appointments.dialog.deleted', after: onClose });
+    if (outcome.status === 'saved') sms.succeeded();
+    else if (outcome.status === 'failed') showSaveFailure(form, outcome.failure);
+  };
 
   const set = <K extends keyof AppointmentDraft>(name: K, value: AppointmentDraft[K]) =>
     form.setValue(name as never, value as never, { shouldDirty: true, shouldValidate: form.formState.isSubmitted });
@@ -132,6 +160,11 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
     overriding: conflicts.length > 0 && editor,
     busy: scope.flight.busy,
     smsQuestion: sms.question,
+    mayDelete,
+    confirmingDelete,
+    askDelete: () => setConfirmingDelete(true),
+    cancelDelete: () => setConfirmingDelete(false),
+    deleteVisit: () => void deleteVisit(),
     messagingAvailable: sms.available,
     submit: () => void form.handleSubmit(save)(),
     chooseDoctor: (doctorId: string) => {

@@ -53,5 +53,6 @@ export function useDialogData(init: AppointmentDialogInit) {
     firstFree,
     appointmentTypes: options.data?.appointmentTypes ?? [],
     initialStatus: options.data?.companySettings.initialAppointmentStatus ?? 'PLANNED',
+    allowDelete: options.data?.companySettings.allowDelete ?? false,
   };
 }
