@@ -124,6 +124,26 @@ describe('editing a visit', () => {
   });
 });
 
+describe('booking a series', () => {
+  it('refuses more than 52 before sending, previews the series and sends its rule', async () => {
+    const { sent } = openDialog(SLOT, EDITOR);
+    await userEvent.click(await screen.findByText('More options'));
+    await userEvent.selectOptions(screen.getByLabelText('Repeat'), 'EVERY_N_DAYS');
+    fireEvent.change(screen.getByLabelText('How many appointments in all'), { target: { value: '53' } });
+    await userEvent.click(screen.getByRole('button', { name: 'Book' }));
+    expect(await screen.findByText('A series can have at most 52 appointments.')).toBeTruthy();
+    expect(sent('CreateAppointment')).toEqual([]);
+
+    fireEvent.change(screen.getByLabelText('How many appointments in all'), { target: { value: '3' } });
+    expect(screen.getByText(/^3 appointments, the last on/).textContent).toContain('2027');
+    await userEvent.click(screen.getByRole('button', { name: 'Book' }));
+    await dialogGone();
+    expect(sent('CreateAppointment')).toEqual([
+      expect.objectContaining({ input: expect.objectContaining({ startsAt: SLOT.startsAt, repeat: { kind: 'EVERY_N_DAYS', everyDays: 7, count: 3 } }) }),
+    ]);
+  });
+});
+
 describe('the visit’s history', () => {
   it('shows who changed what, 20 at a time, with older changes on request', async () => {
     const entry = (index: number) => ({

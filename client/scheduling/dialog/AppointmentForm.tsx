@@ -10,8 +10,10 @@ import { PatientPicker } from '../../patients/public';
 import type { AppointmentDialogFieldsFragment, BranchCalendarQuery } from '../../src/gql/graphql';
 import { SmsQuestion } from '../sms/SmsQuestion';
 import { ConflictList } from './ConflictList';
+import { RepeatFields } from './RepeatFields';
 import { AppointmentHistory } from './sections/AppointmentHistory';
 import { LinkedRecords } from './sections/LinkedRecords';
+import { SeriesList } from './sections/SeriesList';
 import { MAX_ASSISTANTS, type AppointmentDraft } from './appointmentForm';
 import { useAppointmentForm, type AppointmentFormSettings } from './useAppointmentForm';
 
@@ -40,8 +42,8 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
   const invalid = (name: keyof AppointmentDraft) => (error(name) === null ? undefined : true);
   const rooms = calendar.rooms.filter((room) => !room.isDisabled || room.id === values.roomId);
   const assistants = calendar.assistants.filter((assistant) => assistant.id !== values.doctorId);
-  const moreHasValue = values.title !== '' || values.details !== '' || values.alertNote !== '' || values.isUrgent || values.isOnline;
-  const moreHasError = ['title', 'details', 'alertNote', 'isUrgent', 'isOnline'].some((name) => error(name as keyof AppointmentDraft) !== null);
+  const moreHasValue = values.repeatKind !== 'NONE' || values.title !== '' || values.details !== '' || values.alertNote !== '' || values.isUrgent || values.isOnline;
+  const moreHasError = ['repeatKind', 'title', 'details', 'alertNote', 'isUrgent', 'isOnline'].some((name) => error(name as keyof AppointmentDraft) !== null);
   const submitKey = editable ? `appointments.dialog.submit.${mode}${dialog.overriding ? 'Anyway' : ''}` : 'common.close';
 
   return (
@@ -214,6 +216,7 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
         </label>
         <details open={moreHasValue || moreHasError || undefined}>
           <summary>{t('appointments.dialog.more')}</summary>
+          {mode === 'create' && <RepeatFields form={form} values={values} error={error('repeatKind')} id={field} />}
           <div className="dialog__field">
             <label htmlFor={field('title')}>{t('appointments.dialog.appointmentTitle')}</label>
             <input id={field('title')} dir="auto" maxLength={200} aria-invalid={invalid('title')} {...form.register('title')} />
@@ -252,6 +255,7 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
       )}
       {appointment && (
         <>
+          {appointment.seriesId && <SeriesList appointmentId={appointment.id} />}
           <LinkedRecords appointmentId={appointment.id} />
           <AppointmentHistory appointmentId={appointment.id} />
         </>

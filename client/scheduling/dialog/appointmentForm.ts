@@ -1,6 +1,7 @@
 import { Temporal } from 'temporal-polyfill';
 import { z } from 'zod';
-import type { AppointmentInput, AppointmentStatus } from '../../src/gql/graphql';
+import type { AppointmentInput, AppointmentRepeatInput, AppointmentStatus } from '../../src/gql/graphql';
+import { expandSeries, type RepeatRule } from '../booking/series';
 
 // The appointment dialog's fields as the desk types them, and the booking they make: dates and times are wall time in
 // the clinic's zone, texts are trimmed, and an empty choice is none.
@@ -30,6 +31,11 @@ export interface AppointmentDraft {
   alertNote: string;
   isUrgent: boolean;
   isOnline: boolean;
+  /** How a new booking repeats (create only); the numbers as typed. */
+  repeatKind: 'NONE' | 'EVERY_N_DAYS' | 'DATES';
+  everyDays: string;
+  count: string;
+  repeatDates: string[];
 }
 
 const DATE = /^\d{4}-\d{2}-\d{2}$/;
@@ -71,6 +77,19 @@ export function timeProblem(draft: Pick<AppointmentDraft, 'date' | 'startTime' |
   return { field: 'endTime', message: 'appointments.dialog.errors.endBeforeStart' };
 }
 
+/** The draft's repeat as the series rule reads it. */
+export function repeatRule(draft: Pick<AppointmentDraft, 'repeatKind' | 'everyDays' | 'count' | 'repeatDates'>): RepeatRule {
+  if (draft.repeatKind === 'EVERY_N_DAYS') return { kind: 'EVERY_N_DAYS', everyDays: Number(draft.everyDays), count: Number(draft.count) };
+  if (draft.repeatKind === 'DATES') return { kind: 'DATES', dates: draft.repeatDates.filter((date) => date !== '') };
+  return { kind: 'NONE' };
+}
+
+function repeatInput(rule: RepeatRule): AppointmentRepeatInput | undefined {
+  if (rule.kind === 'EVERY_N_DAYS') return { kind: rule.kind, everyDays: rule.everyDays, count: rule.count };
+  if (rule.kind === 'DATES') return { kind: rule.kind, dates: [...rule.dates] };
+  return undefined;
+}
+
 const text = (max: number) => z.string().max(max, 'errors.VALIDATION');
 
 /** The dialog's checks before anything is sent; messages are catalogue keys on the field they concern. */
@@ -93,10 +112,21 @@ export function appointmentSchema(timeZone: string) {
       alertNote: text(500),
       isUrgent: z.boolean(),
       isOnline: z.boolean(),
+      repeatKind: z.enum(['NONE', 'EVERY_N_DAYS', 'DATES']),
+      everyDays: z.string(),
+      count: z.string(),
+      repeatDates: z.array(z.string()),
     })
     .superRefine((draft, context) => {
       const problem = timeProblem(draft, timeZone);
       if (problem) context.addIssue({ code: 'custom', path: [problem.field], message: problem.message });
+      const rule = repeatRule(draft);
+      if (problem || rule.kind === 'NONE') return;
+      const series = expandSeries(wallInstant(draft.date, draft.startTime, timeZone)!, wallInstant(draft.date, draft.endTime, timeZone)!, rule, timeZone);
+      if (!series.ok) {
+        const message = series.refusal === 'tooMany' ? 'appointments.dialog.errors.seriesTooLong' : 'errors.VALIDATION';
+        context.addIssue({ code: 'custom', path: ['repeatKind'], message });
+      }
     });
 }
 
@@ -106,9 +136,11 @@ const orNull = (value: string): string | null => (value.trim() === '' ? null : v
  * The booking the draft makes: what the service checks for conflicts and what a create or rebook sends. Null while
  * the times are not a valid start before a fitting end, or no doctor is chosen.
  */
-export function appointmentInput(draft: AppointmentDraft, branchId: string, timeZone: string): AppointmentInput | null {
+export function appointmentInput(draft: AppointmentDraft, branchId: string, timeZone: string, withRepeat = false): AppointmentInput | null {
   if (draft.doctorId === '' || timeProblem(draft, timeZone) !== null) return null;
+  const repeat = withRepeat ? repeatInput(repeatRule(draft)) : undefined;
   return {
+    ...(repeat ? { repeat } : {}),
     branchId,
     doctorId: draft.doctorId,
     patientId: draft.patientId,
@@ -146,6 +178,9 @@ export interface LoadedAppointment {
   readonly details?: string | null;
   readonly alertNote?: string | null;
 }
+
+/** A booking that does not repeat, with the repeat form's starting values. */
+export const NO_REPEAT = { repeatKind: 'NONE', everyDays: '7', count: '2', repeatDates: [] as string[] } as const satisfies Partial<AppointmentDraft>;
 
 const iso = (instant: string): string => new Date(instant).toISOString();
 
@@ -193,5 +228,6 @@ export function draftOf(appointment: LoadedAppointment, timeZone: string): Appoi
     alertNote: appointment.alertNote ?? '',
     isUrgent: appointment.isUrgent,
     isOnline: appointment.isOnline,
+    ...NO_REPEAT,
   };
 }

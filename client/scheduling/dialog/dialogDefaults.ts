@@ -3,7 +3,7 @@ import type { AppointmentDialogInit, AppointmentDialogMode } from '../dialogStor
 import { addMinutes } from '../shared/clinicTime';
 import type { AppointmentStatus } from '../shared/appointmentStatus';
 import type { ScheduleDoctor } from '../shared/schedule';
-import { draftOf, wallTime, type AppointmentDraft, type LoadedAppointment } from './appointmentForm';
+import { draftOf, NO_REPEAT, wallTime, type AppointmentDraft, type LoadedAppointment } from './appointmentForm';
 
 /** What the dialog's opening values are worked out from. */
 export interface DefaultsSource {
@@ -47,6 +47,8 @@ const EMPTY: Omit<AppointmentDraft, 'status' | 'date'> = {
   alertNote: '',
   isUrgent: false,
   isOnline: false,
+  ...NO_REPEAT,
+  repeatDates: [],
 };
 
 function defaultDoctor(source: DefaultsSource): string {

@@ -22,8 +22,8 @@ import type { ScheduleDoctor } from '../shared/schedule';
 
 /** The fields the dialog shows, in order: the first one a refusal names takes the focus. */
 const PLACEMENT: ServerFieldPlacement<AppointmentDraft> = {
-  fields: ['patientId', 'doctorId', 'assistantIds', 'roomId', 'typeId', 'date', 'startTime', 'endTime', 'status', 'notifySms', 'notifyWhatsapp', 'title', 'details', 'alertNote', 'isUrgent', 'isOnline'],
-  rename: { startsAt: 'startTime', endsAt: 'endTime' },
+  fields: ['patientId', 'doctorId', 'assistantIds', 'roomId', 'typeId', 'date', 'startTime', 'endTime', 'status', 'notifySms', 'notifyWhatsapp', 'title', 'details', 'alertNote', 'isUrgent', 'isOnline', 'repeatKind'],
+  rename: { startsAt: 'startTime', endsAt: 'endTime', repeat: 'repeatKind' },
   message: () => 'errors.VALIDATION',
 };
 
@@ -61,7 +61,7 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
   const form = useZodForm(useMemo(() => appointmentSchema(timeZone), [timeZone]), defaults.draft);
 
   const values = form.watch();
-  const inputText = JSON.stringify(appointmentInput(values, branchId, timeZone));
+  const inputText = JSON.stringify(appointmentInput(values, branchId, timeZone, mode === 'create'));
   const input = useMemo(() => JSON.parse(inputText) as ReturnType<typeof appointmentInput>, [inputText]);
   const check = useConflictCheck(editable ? input : null, mode === 'edit' ? (appointment?.id ?? null) : null);
   const conflicts = check.conflicts;
@@ -104,7 +104,7 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
 
   const save = async (draft: AppointmentDraft) => {
     if (!editable || blocked || scope.flight.busy || sms.question !== null) return;
-    const built = appointmentInput(draft, branchId, timeZone);
+    const built = appointmentInput(draft, branchId, timeZone, mode === 'create');
     if (built === null) return;
     const overrideConflicts = conflicts.length > 0;
     const name = appointment?.patient && built.patientId === appointment.patientId ? appointment.patient.displayName : null;
