@@ -28,6 +28,7 @@ function showTab(patientDisabled: boolean) {
     appointments: () => ({ __typename: 'AppointmentPage', items: [VISIT], total: 1, page: 1, pageSize: 20 }),
     branchCalendar: () => branchCalendar({ doctors: [calendarDoctor('doctor-1', 'Dr Huda', 30)] }),
     companyLists: () => [],
+    customFields: () => [],
     companySettings: () => ({ initialAppointmentStatus: 'PLANNED', allowDelete: true, smsOnAppointment: false, askBeforeSms: false }),
     hasSmsCredits: () => true,
     appointmentConflicts: () => [],

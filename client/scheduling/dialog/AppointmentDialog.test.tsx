@@ -49,6 +49,7 @@ function openDialog(init: AppointmentDialogInit, permissions: PermissionName[], 
     branchCalendar: () =>
       branchCalendar({ rooms: [room('room-1', 'Room 1', 1), room('room-2', 'Room 2', 2)], doctors: [calendarDoctor('doctor-1', 'Dr Huda', 30)] }),
     companyLists: () => [],
+    customFields: () => [],
     companySettings: () => ({ initialAppointmentStatus: 'PLANNED', allowDelete: true, smsOnAppointment: false, askBeforeSms: false }),
     hasSmsCredits: () => true,
     appointmentConflicts: () => [],
@@ -192,6 +193,22 @@ describe('a refused booking', () => {
     expect(sent('CreateAppointment')).toEqual([
       expect.objectContaining({ input: expect.objectContaining({ title: 'Whitening', startsAt: SLOT.startsAt, endsAt: '2026-12-21T07:00:00.000Z' }) }),
     ]);
+  });
+
+  it('asks for a required custom field, and marks the one the service refuses', async () => {
+    const field = (id: string, name: string, isRequired: boolean) => ({ __typename: 'CustomField', id, name, type: 'NUMBER', options: [], isRequired, order: 1 });
+    const { service, sent } = openDialog(SLOT, EDITOR, { customFields: () => [field('cf-teeth', 'Teeth to treat', true), field('cf-fee', 'Fee quoted', false)] });
+    await userEvent.click(await screen.findByRole('button', { name: 'Book' }));
+    expect(await screen.findByText('Fill in this field.')).toBeTruthy();
+    expect(sent('CreateAppointment')).toEqual([]);
+
+    await userEvent.type(screen.getByLabelText(/^Teeth to treat/), '3');
+    await userEvent.type(screen.getByLabelText('Fee quoted'), '25');
+    service.refuseNext('CreateAppointment', { code: 'VALIDATION', customFieldId: 'cf-fee' });
+    await userEvent.click(screen.getByRole('button', { name: 'Book' }));
+    await waitFor(() => expect(screen.getByLabelText('Fee quoted').getAttribute('aria-invalid')).toBe('true'));
+    expect(screen.getByLabelText(/^Teeth to treat/).getAttribute('aria-invalid')).toBeNull();
+    expect(sent('CreateAppointment')).toEqual([expect.objectContaining({ input: expect.objectContaining({ customValues: { 'cf-teeth': 3, 'cf-fee': 25 } }) })]);
   });
 });
 

@@ -39,6 +39,7 @@ export function AppointmentDialog({ open, init, onClose }: AppointmentDialogProp
       today={data.today}
       initialStatus={data.initialStatus}
       allowDelete={data.allowDelete}
+      customFields={data.customFields}
       firstFree={data.firstFree}
       appointmentTypes={data.appointmentTypes}
     />

@@ -10,6 +10,7 @@ import { PatientPicker } from '../../patients/public';
 import type { AppointmentDialogFieldsFragment, BranchCalendarQuery } from '../../src/gql/graphql';
 import { SmsQuestion } from '../sms/SmsQuestion';
 import { ConflictList } from './ConflictList';
+import { CustomFields } from './CustomFields';
 import { RepeatFields } from './RepeatFields';
 import { AppointmentHistory } from './sections/AppointmentHistory';
 import { LinkedRecords } from './sections/LinkedRecords';
@@ -20,7 +21,8 @@ import { useAppointmentForm, type AppointmentFormSettings } from './useAppointme
 /** The statuses a booking may start in. */
 const BOOKING_STATUSES = ['OPEN', 'PLANNED', 'CONFIRMED'] as const;
 
-export interface AppointmentFormProps extends Omit<AppointmentFormSettings, 'appointment'> {
+export interface AppointmentFormProps extends Omit<AppointmentFormSettings, 'appointment' | 'customFields'> {
+  readonly customFields: readonly (AppointmentFormSettings['customFields'][number] & { readonly name: string; readonly options: readonly string[]; readonly order: number })[];
   readonly open: boolean;
   readonly appointment: AppointmentDialogFieldsFragment | null;
   readonly calendar: BranchCalendarQuery['branchCalendar'];
@@ -214,6 +216,7 @@ export function AppointmentForm({ open, calendar, appointmentTypes, ...settings 
           {t('appointments.dialog.notifyWhatsapp')}
           {!dialog.messagingAvailable && <span className="appointment-dialog__soon">{t('appointments.sms.comingSoon')}</span>}
         </label>
+        <CustomFields form={form} fields={settings.customFields} error={(name) => error(name as keyof AppointmentDraft)} id={field} />
         <details open={moreHasValue || moreHasError || undefined}>
           <summary>{t('appointments.dialog.more')}</summary>
           {mode === 'create' && <RepeatFields form={form} values={values} error={error('repeatKind')} id={field} />}

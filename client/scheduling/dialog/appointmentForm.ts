@@ -1,6 +1,6 @@
 import { Temporal } from 'temporal-polyfill';
 import { z } from 'zod';
-import type { AppointmentInput, AppointmentRepeatInput, AppointmentStatus } from '../../src/gql/graphql';
+import type { AppointmentInput, AppointmentRepeatInput, AppointmentStatus, CustomFieldType } from '../../src/gql/graphql';
 import { expandSeries, type RepeatRule } from '../booking/series';
 
 // The appointment dialog's fields as the desk types them, and the booking they make: dates and times are wall time in
@@ -36,6 +36,38 @@ export interface AppointmentDraft {
   everyDays: string;
   count: string;
   repeatDates: string[];
+  /** Custom field id to its value as typed. */
+  customValues: Record<string, string>;
+}
+
+/** A custom field of the clinic's appointments. */
+export interface AppointmentCustomField {
+  readonly id: string;
+  readonly type: CustomFieldType;
+  readonly isRequired: boolean;
+}
+
+/** The form field that shows a custom field. */
+export const customFieldName = (id: string) => `customValues.${id}`;
+
+/** The custom values a booking carries: the clinic's fields that hold something, numbers as numbers. */
+export function customInput(values: Readonly<Record<string, string>>, fields: readonly AppointmentCustomField[]): Record<string, string | number> {
+  const custom: Record<string, string | number> = {};
+  for (const field of fields) {
+    const text = values[field.id]?.trim() ?? '';
+    if (text !== '') custom[field.id] = field.type === 'NUMBER' ? Number(text) : text;
+  }
+  return custom;
+}
+
+/** Stored custom values as the form's texts. */
+export function customTexts(stored: unknown): Record<string, string> {
+  if (stored === null || typeof stored !== 'object' || Array.isArray(stored)) return {};
+  const texts: Record<string, string> = {};
+  for (const [id, value] of Object.entries(stored as Record<string, unknown>)) {
+    if (typeof value === 'string' || typeof value === 'number') texts[id] = String(value);
+  }
+  return texts;
 }
 
 const DATE = /^\d{4}-\d{2}-\d{2}$/;
@@ -93,7 +125,7 @@ function repeatInput(rule: RepeatRule): AppointmentRepeatInput | undefined {
 const text = (max: number) => z.string().max(max, 'errors.VALIDATION');
 
 /** The dialog's checks before anything is sent; messages are catalogue keys on the field they concern. */
-export function appointmentSchema(timeZone: string) {
+export function appointmentSchema(timeZone: string, customFields: readonly AppointmentCustomField[] = []) {
   return z
     .object({
       patientId: z.string().nullable(),
@@ -116,8 +148,15 @@ export function appointmentSchema(timeZone: string) {
       everyDays: z.string(),
       count: z.string(),
       repeatDates: z.array(z.string()),
+      customValues: z.record(z.string(), z.string()),
     })
     .superRefine((draft, context) => {
+      for (const field of customFields) {
+        const text = draft.customValues[field.id]?.trim() ?? '';
+        const path = ['customValues', field.id];
+        if (text === '' && field.isRequired) context.addIssue({ code: 'custom', path, message: 'validation.general.required' });
+        else if (text !== '' && field.type === 'NUMBER' && !Number.isFinite(Number(text))) context.addIssue({ code: 'custom', path, message: 'errors.VALIDATION' });
+      }
       const problem = timeProblem(draft, timeZone);
       if (problem) context.addIssue({ code: 'custom', path: [problem.field], message: problem.message });
       const rule = repeatRule(draft);
@@ -136,11 +175,18 @@ const orNull = (value: string): string | null => (value.trim() === '' ? null : v
  * The booking the draft makes: what the service checks for conflicts and what a create or rebook sends. Null while
  * the times are not a valid start before a fitting end, or no doctor is chosen.
  */
-export function appointmentInput(draft: AppointmentDraft, branchId: string, timeZone: string, withRepeat = false): AppointmentInput | null {
+export function appointmentInput(
+  draft: AppointmentDraft,
+  branchId: string,
+  timeZone: string,
+  customFields: readonly AppointmentCustomField[],
+  withRepeat = false,
+): AppointmentInput | null {
   if (draft.doctorId === '' || timeProblem(draft, timeZone) !== null) return null;
   const repeat = withRepeat ? repeatInput(repeatRule(draft)) : undefined;
   return {
     ...(repeat ? { repeat } : {}),
+    ...(customFields.length > 0 ? { customValues: customInput(draft.customValues, customFields) } : {}),
     branchId,
     doctorId: draft.doctorId,
     patientId: draft.patientId,
@@ -177,6 +223,7 @@ export interface LoadedAppointment {
   readonly title?: string | null;
   readonly details?: string | null;
   readonly alertNote?: string | null;
+  readonly customValues?: unknown;
 }
 
 /** A booking that does not repeat, with the repeat form's starting values. */
@@ -185,8 +232,9 @@ export const NO_REPEAT = { repeatKind: 'NONE', everyDays: '7', count: '2', repea
 const iso = (instant: string): string => new Date(instant).toISOString();
 
 /** The booking a loaded visit is, in the form `appointmentInput` makes, for the edit's difference. */
-export function loadedInput(appointment: LoadedAppointment, branchId: string): AppointmentInput {
+export function loadedInput(appointment: LoadedAppointment, branchId: string, customFields: readonly AppointmentCustomField[]): AppointmentInput {
   return {
+    ...(customFields.length > 0 ? { customValues: customInput(customTexts(appointment.customValues), customFields) } : {}),
     branchId,
     doctorId: appointment.doctorId,
     patientId: appointment.patientId ?? null,
@@ -229,5 +277,6 @@ export function draftOf(appointment: LoadedAppointment, timeZone: string): Appoi
     isUrgent: appointment.isUrgent,
     isOnline: appointment.isOnline,
     ...NO_REPEAT,
+    customValues: customTexts(appointment.customValues),
   };
 }

@@ -49,6 +49,7 @@ const EMPTY: Omit<AppointmentDraft, 'status' | 'date'> = {
   isOnline: false,
   ...NO_REPEAT,
   repeatDates: [],
+  customValues: {},
 };
 
 function defaultDoctor(source: DefaultsSource): string {

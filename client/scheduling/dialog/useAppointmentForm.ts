@@ -11,7 +11,15 @@ import { appointmentKeys } from '../shared/appointmentKeys';
 import { mayBook, mayEdit } from '../shared/appointmentRights';
 import { isTerminalStatus } from '../shared/appointmentStatus';
 import type { Schedule } from '../shared/schedule';
-import { appointmentInput, appointmentSchema, loadedInput, type AppointmentDraft, type LoadedAppointment } from './appointmentForm';
+import {
+  appointmentInput,
+  appointmentSchema,
+  customFieldName,
+  loadedInput,
+  type AppointmentCustomField,
+  type AppointmentDraft,
+  type LoadedAppointment,
+} from './appointmentForm';
 import { dialogDefaults } from './dialogDefaults';
 import { editDifference, editMovesStart } from './editDiff';
 import { endKeepingLength, followDoctor } from './followChanges';
@@ -20,12 +28,13 @@ import { useSmsQuestion } from '../sms/useSmsQuestion';
 import type { AppointmentStatus } from '../shared/appointmentStatus';
 import type { ScheduleDoctor } from '../shared/schedule';
 
-/** The fields the dialog shows, in order: the first one a refusal names takes the focus. */
-const PLACEMENT: ServerFieldPlacement<AppointmentDraft> = {
-  fields: ['patientId', 'doctorId', 'assistantIds', 'roomId', 'typeId', 'date', 'startTime', 'endTime', 'status', 'notifySms', 'notifyWhatsapp', 'title', 'details', 'alertNote', 'isUrgent', 'isOnline', 'repeatKind'],
+/** The fields the dialog shows, in order (its custom fields last): the first one a refusal names takes the focus. */
+const placement = (customFields: readonly AppointmentCustomField[]): ServerFieldPlacement<AppointmentDraft> => ({
+  fields: ['patientId', 'doctorId', 'assistantIds', 'roomId', 'typeId', 'date', 'startTime', 'endTime', 'status', 'notifySms', 'notifyWhatsapp', 'title', 'details', 'alertNote', 'isUrgent', 'isOnline', 'repeatKind', ...customFields.map((field) => customFieldName(field.id))],
   rename: { startsAt: 'startTime', endsAt: 'endTime', repeat: 'repeatKind' },
+  customField: customFieldName,
   message: () => 'errors.VALIDATION',
-};
+});
 
 export interface AppointmentFormSettings {
   readonly init: AppointmentDialogInit;
@@ -36,6 +45,7 @@ export interface AppointmentFormSettings {
   readonly initialStatus: AppointmentStatus;
   /** The clinic lets records go to the recycle bin. */
   readonly allowDelete: boolean;
+  readonly customFields: readonly AppointmentCustomField[];
   readonly firstFree: (doctor: ScheduleDoctor) => string | null;
   readonly onClose: () => void;
 }
@@ -44,7 +54,7 @@ export interface AppointmentFormSettings {
  * The appointment dialog's state: its opening values, the times following the doctor and the start, the live conflict
  * check, and the one write of its mode (book, save the difference, rebook) with its refusal kept on the fields.
  */
-export function useAppointmentForm({ init, appointment, branchId, schedule, today, initialStatus, allowDelete, firstFree, onClose }: AppointmentFormSettings) {
+export function useAppointmentForm({ init, appointment, branchId, schedule, today, initialStatus, allowDelete, customFields, firstFree, onClose }: AppointmentFormSettings) {
   const t = useT();
   const { me, granted } = useShell();
   const timeZone = me.company.timeZone;
@@ -58,10 +68,10 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
   const startIsAutomatic = useRef(defaults.startIsAutomatic);
   // In an edit the end is the visit's own: it never follows a doctor's usual length.
   const endTyped = useRef(mode === 'edit');
-  const form = useZodForm(useMemo(() => appointmentSchema(timeZone), [timeZone]), defaults.draft);
+  const form = useZodForm(useMemo(() => appointmentSchema(timeZone, customFields), [timeZone, customFields]), defaults.draft);
 
   const values = form.watch();
-  const inputText = JSON.stringify(appointmentInput(values, branchId, timeZone, mode === 'create'));
+  const inputText = JSON.stringify(appointmentInput(values, branchId, timeZone, customFields, mode === 'create'));
   const input = useMemo(() => JSON.parse(inputText) as ReturnType<typeof appointmentInput>, [inputText]);
   const check = useConflictCheck(editable ? input : null, mode === 'edit' ? (appointment?.id ?? null) : null);
   const conflicts = check.conflicts;
@@ -104,14 +114,14 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
 
   const save = async (draft: AppointmentDraft) => {
     if (!editable || blocked || scope.flight.busy || sms.question !== null) return;
-    const built = appointmentInput(draft, branchId, timeZone, mode === 'create');
+    const built = appointmentInput(draft, branchId, timeZone, customFields, mode === 'create');
     if (built === null) return;
     const overrideConflicts = conflicts.length > 0;
     const name = appointment?.patient && built.patientId === appointment.patientId ? appointment.patient.displayName : null;
     const subject = { hasPatient: built.patientId != null, notifySms: built.notifySms === true, startsAt: built.startsAt };
     let outcome;
     if (mode === 'edit' && appointment) {
-      const { branchId: _branch, status: _status, ...difference } = editDifference(loadedInput(appointment, branchId), built);
+      const { branchId: _branch, status: _status, ...difference } = editDifference(loadedInput(appointment, branchId, customFields), built);
       if (Object.keys(difference).length === 0) return onClose();
       if (editMovesStart(difference)) {
         const answer = await sms.decide('MOVED', { ...subject, previousStartsAt: appointment.startsAt }, appointment.id, name);
@@ -147,7 +157,7 @@ export function useAppointmentForm({ init, appointment, branchId, schedule, toda
     if (error.code === 'CONFLICT' && Array.isArray(error.extensions['conflicts'])) {
       scope.setFailure(null);
       check.refusedWith(error.extensions['conflicts']);
-    } else showSaveFailure(form, outcome.failure, PLACEMENT);
+    } else showSaveFailure(form, outcome.failure, placement(customFields));
   };
 
   return {

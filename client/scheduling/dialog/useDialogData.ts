@@ -10,6 +10,8 @@ import type { AppointmentDialogInit } from '../dialogStore/appointmentDialogStor
 import { minuteOnDay } from '../shared/clinicTime';
 import type { ScheduleDoctor } from '../shared/schedule';
 
+const NO_FIELDS: readonly never[] = [];
+
 /**
  * What the dialog is filled from: the visit (edited, or the one being rebooked), the branch calendar of its branch
  * (doctors, rooms, assistants), the appointment types and the clinic's first status. Today's visits are read from
@@ -54,5 +56,6 @@ export function useDialogData(init: AppointmentDialogInit) {
     appointmentTypes: options.data?.appointmentTypes ?? [],
     initialStatus: options.data?.companySettings.initialAppointmentStatus ?? 'PLANNED',
     allowDelete: options.data?.companySettings.allowDelete ?? false,
+    customFields: options.data?.customFields ?? NO_FIELDS,
   };
 }
