@@ -13,3 +13,5 @@ export const schedulingModule = {
 
 export { appointmentDialog, useAppointmentDialog, type AppointmentDialogInit } from './dialogStore/appointmentDialogStore';
 export { LazyAppointmentsTab as AppointmentsTab } from './appointments/LazyAppointmentsTab';
+export { AppointmentDialogHost } from './dialog/AppointmentDialogHost';
+export { mayBook } from './shared/appointmentRights';

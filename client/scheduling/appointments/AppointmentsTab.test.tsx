@@ -8,6 +8,7 @@ import { fakeMe } from '../../foundation/testing/fakeMe';
 import { branchCalendar, calendarDoctor } from '../calendar/testing/calendarClinic';
 import { appointmentDialog } from '../dialogStore/appointmentDialogStore';
 import schedulingTexts from '../texts';
+import { AppointmentDialogHost } from '../dialog/AppointmentDialogHost';
 import { AppointmentsTab } from './AppointmentsTab';
 
 addModuleTexts(schedulingTexts);
@@ -33,7 +34,13 @@ function showTab(patientDisabled: boolean) {
     hasSmsCredits: () => true,
     appointmentConflicts: () => [],
   });
-  renderInClinic(service, <AppointmentsTab patientId="patient-1" patientDisabled={patientDisabled} />, {
+  const page = (
+    <>
+      <AppointmentsTab patientId="patient-1" patientDisabled={patientDisabled} />
+      <AppointmentDialogHost />
+    </>
+  );
+  renderInClinic(service, page, {
     me: fakeMe({ permissions: ['VIEW_APPOINTMENTS', 'ADD_APPOINTMENTS'] }),
   });
   return { reads: () => service.requestsOf('PatientAppointments').map((request) => request.variables) };

@@ -1,7 +1,6 @@
 import { QueryErrorNotice } from '../../foundation/api/QueryErrorNotice';
 import { useT } from '../../foundation/i18n/useLocale';
 import { useShell } from '../../foundation/shell/context/useShell';
-import { AppointmentDialogHost } from '../dialog/AppointmentDialogHost';
 import { appointmentDialog, useAppointmentDialog } from '../dialogStore/appointmentDialogStore';
 import { mayBook } from '../shared/appointmentRights';
 import { usePatientAppointments } from './usePatientAppointments';
@@ -12,7 +11,10 @@ export interface AppointmentsTabProps {
   readonly patientDisabled: boolean;
 }
 
-/** The patient record's Appointments tab: the patient's visits, each opening the appointment dialog, and "Book". */
+/**
+ * The patient record's Appointments tab: the patient's visits, each opening the appointment dialog (which the record
+ * hosts), and "Book".
+ */
 export function AppointmentsTab({ patientId, patientDisabled }: AppointmentsTabProps) {
   const t = useT();
   const { granted, formatters } = useShell();
@@ -21,7 +23,6 @@ export function AppointmentsTab({ patientId, patientDisabled }: AppointmentsTabP
   const booking = mayBook(granted) && !patientDisabled && hosted;
   return (
     <section className="record-appointments">
-      <AppointmentDialogHost />
       {booking && (
         <button type="button" className="button" onClick={() => appointmentDialog.open({ patientId })}>
           {t('appointments.tab.book')}
