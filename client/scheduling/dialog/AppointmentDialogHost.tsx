@@ -1,12 +1,12 @@
 import { lazy, Suspense, useEffect, useState } from 'react';
 import { withTexts } from '../../foundation/i18n/withTexts';
-import { patientsModule } from '../../patients/public';
+import { loadPatientTexts } from '../../patients/public';
 import { appointmentDialog, useAppointmentDialog, type AppointmentDialogInit } from '../dialogStore/appointmentDialogStore';
 import { loadSchedulingTexts } from '../loadTexts';
 
 // The dialog's code and texts (with the patient picker's) load when it is first opened, not with the screen.
 const AppointmentDialog = lazy(async () => {
-  const loaded = await withTexts(() => import('./AppointmentDialog'), loadSchedulingTexts, patientsModule.texts)();
+  const loaded = await withTexts(() => import('./AppointmentDialog'), loadSchedulingTexts, loadPatientTexts)();
   return { default: loaded.AppointmentDialog };
 });
 
