@@ -8,3 +8,6 @@ export const messagesModule = {
   routes: <TParent extends AnyRoute>(application: TParent) => upcomingModule(application, '/messages', 'messages'),
   workspace: () => import('./workspace'),
 } satisfies ModuleContribution;
+
+/** The clinic's messaging settings: the one document every screen reads them with. */
+export { CommsSettingsDocument, type CommsSettingsQuery } from '../src/gql/graphql';

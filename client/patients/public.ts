@@ -14,3 +14,4 @@ export { displayPhone, regionFromCurrency } from './phone/displayPhone';
 export { usePhoneDisplay } from './phone/usePhoneDisplay';
 export { patientDisplayNames } from '../foundation/patientNames/displayNames';
 export { PatientPicker, type PatientPickerProps } from './picker/PatientPicker';
+export { loadPatientTexts } from './loadTexts';

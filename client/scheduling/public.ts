@@ -12,3 +12,6 @@ export const schedulingModule = {
 } satisfies ModuleContribution;
 
 export { appointmentDialog, useAppointmentDialog, type AppointmentDialogInit } from './dialogStore/appointmentDialogStore';
+export { LazyAppointmentsTab as AppointmentsTab } from './appointments/LazyAppointmentsTab';
+export { AppointmentDialogHost } from './dialog/AppointmentDialogHost';
+export { mayBook } from './shared/appointmentRights';

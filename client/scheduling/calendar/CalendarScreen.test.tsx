@@ -1,4 +1,4 @@
-import { screen, waitFor } from '@testing-library/react';
+import { act, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it } from 'vitest';
 import { fakeMe } from '../../foundation/testing/fakeMe';
@@ -71,6 +71,8 @@ describe('the calendar grid by keyboard', { timeout: 30_000 }, () => {
       roomId: 'r1',
       doctorId: 'doctor-1',
     });
+    // The dialog N opened is closed again before the block's actions.
+    act(() => appointmentDialog.close());
 
     // Shift F10 opens the block's actions: the statuses it may move to.
     await userEvent.keyboard('{Shift>}{F10}{/Shift}');

@@ -4,6 +4,7 @@ import { useLocale } from '../../foundation/i18n/useLocale';
 import { useNow } from '../../foundation/locale/dates/useNow';
 import { useShell } from '../../foundation/shell/context/useShell';
 import { slotBooking } from '../booking/slotBooking';
+import { AppointmentDialogHost } from '../dialog/AppointmentDialogHost';
 import { appointmentDialog, useAppointmentDialog } from '../dialogStore/appointmentDialogStore';
 import { useMoveAppointment } from '../move/useMoveAppointment';
 import { isTerminalStatus, type AppointmentStatus } from '../shared/appointmentStatus';
@@ -148,6 +149,7 @@ export function CalendarScreen() {
         </>
       )}
       <CancelDialog appointmentId={cancelling} onClose={() => setCancelling(null)} />
+      <AppointmentDialogHost />
     </div>
   );
 }

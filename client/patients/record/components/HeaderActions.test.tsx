@@ -1,6 +1,7 @@
 import { screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it } from 'vitest';
+import { appointmentDialog } from '../../../scheduling/public';
 import { fakeMe } from '../../../foundation/testing/fakeMe';
 import { FakeClinic, patient, renderWithClinic } from '../../picker/testing/renderWithClinic';
 import type { HeaderPermissions } from '../useHeaderFacts';
@@ -55,5 +56,48 @@ describe('set recall date from the record', () => {
     renderActions({ ...NONE, seeRecall: true });
     await screen.findByText('ready');
     expect(screen.queryByRole('button', { name: 'Set recall date' })).toBeNull();
+  });
+});
+
+describe('booking from the record’s header', () => {
+  let releaseHost = () => undefined as void;
+  afterEach(() => {
+    releaseHost();
+    appointmentDialog.close();
+  });
+
+  it.each([
+    { case: 'a booker, for an active patient', permissions: ['ADD_NEW_APPOINTMENT'] as const, isDisabled: false, offered: true },
+    { case: 'a user who may not book', permissions: ['VIEW_APPOINTMENTS'] as const, isDisabled: false, offered: false },
+    { case: 'a booker, for a disabled patient', permissions: ['ADD_APPOINTMENTS'] as const, isDisabled: true, offered: false },
+  ])('“Book appointment” for $case', async ({ permissions, isDisabled, offered }) => {
+    releaseHost = appointmentDialog.host();
+    renderWithClinic(
+      new FakeClinic({}),
+      <>
+        <span>ready</span>
+        <HeaderActions
+          patientId="p-1"
+          name="Sara Lee"
+          fileNumber={12}
+          isDisabled={isDisabled}
+          recall={{ dueDate: null, dueNote: null }}
+          may={NONE}
+          busy={false}
+          onAssignFileNumber={idle}
+          onSetDisabled={idle}
+          onMoveToRecycleBin={idle}
+          onRecallSaved={() => undefined}
+        />
+      </>,
+      { me: fakeMe({ permissions: [...permissions] }) },
+    );
+    await screen.findByText('ready');
+    const button = screen.queryByRole('button', { name: 'Book appointment' });
+    expect(button !== null).toBe(offered);
+    if (button) {
+      await userEvent.click(button);
+      expect(appointmentDialog.state.init).toEqual({ patientId: 'p-1' });
+    }
   });
 });

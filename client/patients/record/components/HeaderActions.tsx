@@ -2,6 +2,8 @@ import * as Menu from '@radix-ui/react-dropdown-menu';
 import { Link } from '@tanstack/react-router';
 import { useState } from 'react';
 import { useLocale } from '../../../foundation/i18n/useLocale';
+import { useShell } from '../../../foundation/shell/context/useShell';
+import { appointmentDialog, mayBook, useAppointmentDialog } from '../../../scheduling/public';
 import { RecallDateDialog } from '../../directory/bulk/RecallDateDialog';
 import type { RecallDateValue } from '../../directory/bulk/useRecallDate';
 import type { HeaderPermissions } from '../useHeaderFacts';
@@ -28,6 +30,9 @@ export function HeaderActions(props: HeaderActionsProps) {
   const { t, dir } = useLocale();
   const { may, busy, name } = props;
   const [asking, setAsking] = useState<Question | null>(null);
+  const { granted } = useShell();
+  const { hosted } = useAppointmentDialog();
+  const booking = mayBook(granted) && !props.isDisabled && hosted;
   const answer = (action: () => Promise<unknown>) => () => void action().finally(() => setAsking(null));
   const menuItems = [
     may.assignFileNumber && { id: 'assign', label: t('patientProfile.actions.assignFileNumber'), select: () => setAsking('assign') },
@@ -42,6 +47,11 @@ export function HeaderActions(props: HeaderActionsProps) {
         <Link to="/patients/$patientId/edit" params={{ patientId: props.patientId }} className="button">
           {t('patientProfile.actions.edit')}
         </Link>
+      )}
+      {booking && (
+        <button type="button" className="button button--quiet" onClick={() => appointmentDialog.open({ patientId: props.patientId })}>
+          {t('patientProfile.actions.bookAppointment')}
+        </button>
       )}
       {may.edit && (
         <button type="button" className="button button--quiet" disabled={busy} onClick={() => setAsking('recall')}>

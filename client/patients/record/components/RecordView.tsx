@@ -1,6 +1,7 @@
 import { useId, useMemo } from 'react';
 import { ChartTab, type ChartTabProps, type ToothNotation } from '../../../clinical/public';
 import { useShell } from '../../../foundation/shell/context/useShell';
+import { AppointmentDialogHost, AppointmentsTab } from '../../../scheduling/public';
 import { useModuleRegistry } from '../../../foundation/shell/modules/registry';
 import type { PatientProfileFieldsFragment } from '../../../src/gql/graphql';
 import { offeredTabs, pinnedTabs } from '../../../foundation/shell/modules/recordParts';
@@ -60,6 +61,8 @@ export function RecordView({ patient, allowDelete, notation, address }: RecordVi
             onViewChange={chartView}
           />
         );
+      case 'appointments':
+        return <AppointmentsTab patientId={patient.id} patientDisabled={patient.isDisabled} />;
       case 'family':
         return <FamilyTab patientId={patient.id} mayEdit={facts.may.edit} />;
       case 'logs':
@@ -123,6 +126,7 @@ export function RecordView({ patient, allowDelete, notation, address }: RecordVi
       <section id={panelId} role="tabpanel" aria-labelledby={`record-tab-${strip.active}`} className="record-tab">
         {content(strip.active)}
       </section>
+      <AppointmentDialogHost />
     </div>
   );
 }

@@ -8,6 +8,7 @@ import { hasAnyOf } from '../../../foundation/shell/access/accessLevel';
 import { useShell } from '../../../foundation/shell/context/useShell';
 import type { TimelineEntryFieldsFragment, TimelineKind } from '../../../src/gql/graphql';
 import { formatTooth, isToothCode, type ToothNotation } from '../../../clinical/public';
+import { appointmentDialog, useAppointmentDialog } from '../../../scheduling/public';
 import type { RecordTabId } from '../recordTabs';
 import { rowTime, timelineDays } from '../timeline/timelineDays';
 import { amountShown, rowLines, statusTitle } from '../timeline/timelineRows';
@@ -28,6 +29,7 @@ export interface TimelineTabProps {
 export function TimelineTab({ offered, notation, patientId, onOpenTab }: TimelineTabProps) {
   const { t, locale } = useLocale();
   const { formatters, me, granted } = useShell();
+  const { hosted } = useAppointmentDialog();
   const timeline = useTimeline(patientId);
   const now = Temporal.Instant.fromEpochMilliseconds(useNow(60_000).getTime());
   const [expanded, setExpanded] = useState<string | null>(null);
@@ -49,6 +51,9 @@ export function TimelineTab({ offered, notation, patientId, onOpenTab }: Timelin
   };
   const opener = (entry: TimelineEntryFieldsFragment) => {
     if (entry.kind === 'INVOICE') return hasAnyOf(granted, 'VIEW_PATIENTS_INVOICE') ? { href: `/finance/invoices/${encodeURIComponent(entry.id)}` } : null;
+    if (entry.kind === 'APPOINTMENT') {
+      return hosted && hasAnyOf(granted, ['VIEW_APPOINTMENTS', 'VIEW_ADMIN_APPOINTMENTS']) ? { appointmentId: entry.id } : null;
+    }
     if (entry.kind === 'QUOTATION') return hasAnyOf(granted, 'VIEW_PATIENTS_QUOTATION') ? { href: `/finance/quotations/${encodeURIComponent(entry.id)}` } : null;
     const tab = OWN_TABS[entry.kind];
     return tab && offered.includes(tab) ? { tab } : null;
@@ -159,6 +164,10 @@ export function TimelineTab({ offered, notation, patientId, onOpenTab }: Timelin
                               <Link to={target.href} className="button button--quiet">
                                 {t('patientProfile.timeline.open')}
                               </Link>
+                            ) : 'appointmentId' in target ? (
+                              <button type="button" className="button button--quiet" onClick={() => appointmentDialog.open({ appointmentId: target.appointmentId })}>
+                                {t('patientProfile.timeline.open')}
+                              </button>
                             ) : (
                               <button type="button" className="button button--quiet" onClick={() => onOpenTab(target.tab, entry.id)}>
                                 {t('patientProfile.timeline.open')}
