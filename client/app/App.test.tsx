@@ -66,6 +66,8 @@ describe('application', () => {
     act(() => {
       toast('Saved');
     });
-    expect(await screen.findByRole('button', { name: 'Dismiss notification' })).toBeTruthy();
+    // Found by its label rather than by role: a role query walks the whole application's page on every try.
+    const close = await screen.findByLabelText('Dismiss notification');
+    expect(close.tagName).toBe('BUTTON');
   });
 });
