@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { codeOf, startHarness, type GqlError, type Harness } from './harness.js';
+import { codeOf, startHarness, type Harness } from './harness.js';
 import { LiveClient } from './liveClient.js';
-import { signedIn } from './signedIn.js';
+import { demoUsers, signedIn } from './signedIn.js';
 
 const FIELDS = 'id branchId status startsAt endsAt doctorId roomId patientId notifySms seriesId rebookedFromId allowedNextStatuses';
 const CONFLICTS = `query AppointmentConflicts($input: AppointmentInput!, $appointmentId: ID) {
@@ -37,7 +37,6 @@ const CALENDAR = `query BranchCalendar($branchId: ID!, $from: String!, $to: Stri
 }`;
 const HISTORY = `query AppointmentHistory($filter: UserActionFilter!) { userActions(filter: $filter) { items { action changes } total } }`;
 
-type Answer = { data: Record<string, unknown> | null; errors?: GqlError[] };
 interface Appointment {
   id: string;
   status: string;
@@ -64,7 +63,7 @@ const booking = (doctorId: string, roomId: string | null, date: string, from: st
 });
 
 let h: Harness;
-const tokens: Record<string, string> = {};
+const { as, ok, forget } = demoUsers(() => h);
 beforeAll(async () => {
   h = await startHarness();
 });
@@ -72,19 +71,9 @@ afterAll(() => h.close());
 beforeEach(async () => {
   await h.control('POST', 'reset');
   h.server.services.clock.pin(NOW);
-  for (const key of Object.keys(tokens)) delete tokens[key];
+  forget();
 });
 
-async function as(user: string, query: string, variables: Record<string, unknown> = {}): Promise<Answer> {
-  tokens[user] ??= await signedIn(h, user);
-  return (await h.gql(query, variables, tokens[user])) as Answer;
-}
-
-async function ok<T>(user: string, query: string, variables: Record<string, unknown> = {}): Promise<T> {
-  const answer = await as(user, query, variables);
-  expect(answer.errors).toBeUndefined();
-  return Object.values(answer.data!)[0] as T;
-}
 
 const count = (sql: string, ...parameters: unknown[]) => (h.server.services.db.prepare(sql).get(...parameters) as { n: number }).n;
 const smsCount = () => count("SELECT COUNT(*) AS n FROM outbox WHERE kind = 'sms'");

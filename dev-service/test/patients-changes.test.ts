@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { codeOf, startHarness, type GqlError, type Harness } from './harness.js';
-import { signedIn } from './signedIn.js';
+import { codeOf, startHarness, type Harness } from './harness.js';
+import { demoUsers } from './signedIn.js';
 
 const PATIENT = `query Patient($id: ID!) {
   patient(id: $id) { id fileNumber isPending isDisabled dueDate dueNote practitioner { id } tags { id } }
@@ -46,12 +46,11 @@ interface PatientView {
   practitioner: { id: string } | null;
   tags: { id: string }[];
 }
-type Answer = { data: Record<string, unknown> | null; errors?: GqlError[] };
 
 const NOW = Date.parse('2026-01-14T09:00:00.000Z');
 
 let h: Harness;
-const tokens: Record<string, string> = {};
+const { as, ok, forget } = demoUsers(() => h);
 beforeAll(async () => {
   h = await startHarness();
 });
@@ -60,19 +59,9 @@ afterAll(() => h.close());
 beforeEach(async () => {
   h.server.services.clock.pin(NOW);
   await h.control('POST', 'reset');
-  for (const key of Object.keys(tokens)) delete tokens[key];
+  forget();
 });
 
-async function as(user: string, query: string, variables: Record<string, unknown> = {}): Promise<Answer> {
-  tokens[user] ??= await signedIn(h, user);
-  return (await h.gql(query, variables, tokens[user])) as Answer;
-}
-
-async function ok<T>(user: string, query: string, variables: Record<string, unknown> = {}): Promise<T> {
-  const answer = await as(user, query, variables);
-  expect(answer.errors).toBeUndefined();
-  return Object.values(answer.data!)[0] as T;
-}
 
 const patient = async (id: string) => ok<PatientView>('owner', PATIENT, { id });
 const tagIdsOf = async (id: string) => (await patient(id)).tags.map((tag) => tag.id);
